@@ -1,0 +1,25 @@
+#pragma once
+// Pens and fonts the three plots are drawn with.
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QWidget>
+
+// A pen of a solid colour, width in pixels, square caps and bevel joins.
+inline QPen plotPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// Grid zero lines are not drawn.
+inline QPen noPen()
+{
+    return QPen(Qt::NoPen);
+}
+
+// The window's own font family at a point size, default weight, upright.
+inline QFont plotFont(const QWidget* window, int pointSize)
+{
+    return QFont(window->font().family(), pointSize);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Small pieces every page of the form is built from, so that each page file
+// states only its own widgets, places and texts.
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QSpacerItem>
+#include <QString>
+
+// The four fonts of the form, made once by setupForm.
+struct FormFonts {
+    QFont pt12;
+    QFont pt12Bold;
+    QFont pt14;
+    QFont pt16;
+};
+
+namespace form {
+
+// Every text of the form goes through translation in the window's context;
+// no translator is installed, so the edition's own text is shown.
+inline QString translated(const char* sourceText)
+{
+    return QCoreApplication::translate("MainWindow", sourceText, nullptr);
+}
+
+inline QSpacerItem* horizontalSpacer()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+inline QSpacerItem* verticalSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+// A layout installed on a widget: spacing 6, margins 11.
+template <class Layout>
+Layout* installedLayout(QWidget* owner, const char* name)
+{
+    auto* layout = new Layout(owner);
+    layout->setObjectName(QString::fromUtf8(name));
+    layout->setSpacing(6);
+    layout->setContentsMargins(11, 11, 11, 11);
+    return layout;
+}
+
+// A layout nested in another one: spacing 6, the default (zero) margins.
+template <class Layout>
+Layout* nestedLayout(const char* name)
+{
+    auto* layout = new Layout();
+    layout->setObjectName(QString::fromUtf8(name));
+    layout->setSpacing(6);
+    return layout;
+}
+
+// A page: a widget without a parent, with its grid installed on it.
+inline QWidget* newPage(const char* name, QGridLayout*& grid, const char* gridName)
+{
+    auto* page = new QWidget();
+    page->setObjectName(QString::fromUtf8(name));
+    grid = installedLayout<QGridLayout>(page, gridName);
+    return page;
+}
+
+template <class Widget>
+Widget* newWidget(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
+inline void setSizePolicy(QWidget* widget, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
+{
+    QSizePolicy policy(horizontal, vertical);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(widget->sizePolicy().hasHeightForWidth());
+    widget->setSizePolicy(policy);
+}
+
+// A missing or unreadable file gives an empty pixmap: the label stays blank.
+inline void loadImage(QLabel* label, const char* fileName)
+{
+    label->setPixmap(QPixmap(QString::fromUtf8(fileName)));
+}
+
+// An image label of fixed size that stretches its image to that size.
+inline void setFixedImage(QLabel* label, int width, int height, const char* fileName)
+{
+    label->setMinimumSize(QSize(width, height));
+    label->setMaximumSize(QSize(width, height));
+    loadImage(label, fileName);
+    label->setScaledContents(true);
+}
+
+} // namespace form

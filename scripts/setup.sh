@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, if any is missing.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+ACOUSTICS_PACKAGES=(
+  cmake g++ make pkg-config
+  qtbase5-dev libqcustomplot-dev libasound2-dev
+  fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth openbox valgrind
+)
+
+missing=()
+for package in "${ACOUSTICS_PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

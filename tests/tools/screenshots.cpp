@@ -1,0 +1,55 @@
+// Renders every page of the window at 1920 x 1080 into PNG files, so that the
+// pages can be looked at after a test run: <folder>/<edition>_<nn>_<page>.png.
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStackedWidget>
+#include <QTest>
+#include <cstdio>
+
+#ifdef ACOUSTICS_EDITION_RU
+static const char* const edition = "ru";
+#else
+static const char* const edition = "en";
+#endif
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    MainWindow window;
+    window.resize(1920, 1080);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    auto* inner = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_2"));
+    struct Shot { int page; int inner; const char* name; };
+    const Shot shots[] = {
+        {0, 0, "title"}, {1, 1, "warning"}, {1, 0, "listening"}, {2, 0, "contours"},
+        {3, 0, "definitions"}, {4, 0, "loudness_level"}, {5, 0, "authors"}, {6, 0, "decibel_scale"},
+    };
+    int number = 0;
+    for (const Shot& shot : shots) {
+        stack->setCurrentIndex(shot.page);
+        inner->setCurrentIndex(shot.inner);
+        QApplication::processEvents();
+        const QString file = QStringLiteral("%1/%2_%3_%4.png")
+                                 .arg(folder, QLatin1String(edition))
+                                 .arg(number++, 2, 10, QLatin1Char('0'))
+                                 .arg(QLatin1String(shot.name));
+        if (!window.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(file));
+    }
+    return 0;
+}

@@ -1,0 +1,324 @@
+// The window frame, the title and authors pages, navigation and exit.
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "edition.h"
+#include "windowtest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+QStringList messages;
+void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    messages << text;
+}
+
+const char* const imageLabels[] = {"label_23", "label_26", "label_60", "label_62", "label_66", "label_67"};
+}
+
+class WindowFrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordHoldsOnePointerPerObject();
+    void startState();
+    void navigation_data();
+    void navigation();
+    void warningAlwaysFirst();
+    void exitButtonEndsLoopWithZero();
+    void closingWindowEndsLoopWithZero();
+    void pageTexts_data();
+    void pageTexts();
+    void imagesShown();
+    void missingOrBrokenImagesLeaveBlankLabels_data();
+    void missingOrBrokenImagesLeaveBlankLabels();
+};
+
+void WindowFrameTest::recordHoldsOnePointerPerObject()
+{
+#ifdef ACOUSTICS_EDITION_RU
+    QCOMPARE(sizeof(MainWindowForm), 185 * sizeof(void*));
+#else
+    QCOMPARE(sizeof(MainWindowForm), 182 * sizeof(void*));
+#endif
+}
+
+void WindowFrameTest::startState()
+{
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MainWindow window;
+    qInstallMessageHandler(previous);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+
+    QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("MainWindow"));
+    QCOMPARE(window.size(), QSize(1092, 700));
+    QCOMPARE(window.minimumSize(), QSize(500, 700));
+    QCOMPARE(window.styleSheet(), QStringLiteral("background-color: rgb(224, 235, 255);"));
+    QVERIFY(window.windowIcon().isNull());
+
+    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
+    auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(inner->currentIndex(), 0);
+    QCOMPARE(stack->count(), 7);
+    QCOMPARE(inner->count(), 2);
+    const char* const pages[] = {"page", "page_2", "page_3", "page_6", "page_8", "page_7", "page_9"};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(stack->widget(i)->objectName(), QString::fromLatin1(pages[i]));
+    QCOMPARE(inner->widget(0)->objectName(), QStringLiteral("page_4"));
+    QCOMPARE(inner->widget(1)->objectName(), QStringLiteral("page_5"));
+    QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("centralWidget"));
+
+    QMenuBar* menuBar = window.menuBar();
+    QCOMPARE(menuBar->objectName(), QStringLiteral("menuBar"));
+    QCOMPARE(menuBar->actions().size(), 1);
+    QCOMPARE(menuBar->actions().first()->text(), QString());
+    QCOMPARE(menuBar->actions().first()->menu()->objectName(), QStringLiteral("menu"));
+    auto* toolBar = child<QToolBar>(&window, "mainToolBar");
+    QVERIFY(toolBar->actions().isEmpty());
+    QCOMPARE(window.toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(window.statusBar()->objectName(), QStringLiteral("statusBar"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
+}
+
+// Each row: the buttons clicked in turn from the title page, and the pages then shown.
+void WindowFrameTest::navigation_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("innerPage");
+
+    QTest::newRow("perception opens on the warning") << QStringList{"pushButton"} << 1 << 1;
+    QTest::newRow("warning OK shows listening") << QStringList{"pushButton", "pushButton_5"} << 1 << 0;
+    QTest::newRow("warning Menu") << QStringList{"pushButton", "pushButton_15"} << 0 << 1;
+    QTest::newRow("listening Menu keeps inner page") << QStringList{"pushButton", "pushButton_5", "pushButton_3"} << 0 << 0;
+    QTest::newRow("contours") << QStringList{"pushButton_2"} << 2 << 0;
+    QTest::newRow("contours Menu") << QStringList{"pushButton_2", "pushButton_6"} << 0 << 0;
+    QTest::newRow("definitions") << QStringList{"pushButton_7"} << 3 << 0;
+    QTest::newRow("definitions Menu") << QStringList{"pushButton_7", "pushButton_8"} << 0 << 0;
+    QTest::newRow("definitions Next") << QStringList{"pushButton_7", "pushButton_13"} << 4 << 0;
+    QTest::newRow("loudness level Back") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3 << 0;
+    QTest::newRow("loudness level Menu") << QStringList{"pushButton_7", "pushButton_13", "pushButton_17"} << 0 << 0;
+    QTest::newRow("authors") << QStringList{"pushButton_11"} << 5 << 0;
+    QTest::newRow("authors Menu") << QStringList{"pushButton_11", "pushButton_10"} << 0 << 0;
+    QTest::newRow("decibel scale") << QStringList{"pushButton_20"} << 6 << 0;
+    QTest::newRow("decibel scale Menu") << QStringList{"pushButton_20", "pushButton_19"} << 0 << 0;
+}
+
+void WindowFrameTest::navigation()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, page);
+    QFETCH(int, innerPage);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString& name : clicks)
+        QVERIFY2(clickVisible(&window, qPrintable(name)), qPrintable(name + " is not on the page shown"));
+    QCOMPARE(child<QStackedWidget>(&window, "stackedWidget")->currentIndex(), page);
+    QCOMPARE(child<QStackedWidget>(&window, "stackedWidget_2")->currentIndex(), innerPage);
+}
+
+void WindowFrameTest::warningAlwaysFirst()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(clickVisible(&window, "pushButton"));
+        QCOMPARE(inner->currentIndex(), 1);
+        QVERIFY(child<QWidget>(&window, "page_5")->isVisible());
+        QVERIFY(clickVisible(&window, "pushButton_5"));
+        QVERIFY(child<QWidget>(&window, "page_4")->isVisible());
+        QVERIFY(clickVisible(&window, "pushButton_3"));
+        QCOMPARE(inner->currentIndex(), 0);
+    }
+    // Buttons of pages not shown cannot be reached.
+    QVERIFY(!clickVisible(&window, "pushButton_5"));
+    QVERIFY(!clickVisible(&window, "pushButton_10"));
+}
+
+void WindowFrameTest::exitButtonEndsLoopWithZero()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool clicked = false;
+    QTimer::singleShot(0, &window, [&] { clicked = clickVisible(&window, "pushButton_12"); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(77); });
+    failsafe.start(10000);
+    const int result = QCoreApplication::exec();
+    QVERIFY(clicked);
+    QCOMPARE(result, 0);
+}
+
+void WindowFrameTest::closingWindowEndsLoopWithZero()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(77); });
+    failsafe.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void WindowFrameTest::pageTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char* name, const char* text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+    };
+    row("pushButton_7", EDITION_TEXT("Основные определения", "Definitions"));
+    row("label_27", EDITION_TEXT("Вельмора", "Velmora"));
+    row("pushButton_11", EDITION_TEXT("Авторы", "Authors"));
+    row("label_28", EDITION_TEXT("Карроуби", "Carrowby"));
+    row("pushButton_2", EDITION_TEXT("Кривые равной громкости", "Equal-loudness contours"));
+    row("pushButton", EDITION_TEXT("Восприятие звука на различных частотах", "Acoustic perception"));
+    row("label_25", EDITION_TEXT("2016 г.", "2016"));
+    row("pushButton_12", EDITION_TEXT("Выход", "Exit"));
+    row("label_22", EDITION_TEXT("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                                 "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    row("label_24", EDITION_TEXT("Квессиди", "Quessidy"));
+    row("pushButton_20", EDITION_TEXT("Шкала децибел", "Decibel scale"));
+    row("label_61", EDITION_TEXT("Карроуби", "Carrowby"));
+    row("label_65", EDITION_TEXT("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
+    row("label_64", EDITION_TEXT("Квессиди", "Quessidy"));
+    row("label_59", EDITION_TEXT("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                                 "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    row("label_68", EDITION_TEXT("Марвесса", "Marvessa"));
+    row("label_69", EDITION_TEXT("Толван", "Tolvane"));
+    row("label_63", EDITION_TEXT("Вельмора", "Velmora"));
+    row("pushButton_10", EDITION_TEXT("Меню", "Menu"));
+    for (const char* name : imageLabels)
+        row(name, "");
+}
+
+void WindowFrameTest::pageTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MainWindow window;
+    QWidget* widget = child<QWidget>(&window, qPrintable(name));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    QVERIFY(label);
+    if (!text.isEmpty())
+        QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body>")));
+    QCOMPARE(visibleText(label->text()), text);
+}
+
+void WindowFrameTest::imagesShown()
+{
+    MainWindow window;
+    window.resize(1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize sizes[] = {{140, 140}, {180, 140}, {180, 140}, {140, 140}, {200, 200}, {200, 200}};
+    for (int i = 0; i < 6; ++i) {
+        auto* label = child<QLabel>(&window, imageLabels[i]);
+        QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(), imageLabels[i]);
+        QVERIFY(label->hasScaledContents());
+        QCOMPARE(label->minimumSize(), sizes[i]);
+        QCOMPARE(label->maximumSize(), sizes[i]);
+    }
+    // The title page's logos are on screen at their fixed size and show something.
+    window.findChild<QStackedWidget*>("stackedWidget")->setCurrentIndex(0);
+    auto* logo = child<QLabel>(&window, "label_23");
+    QCOMPARE(logo->size(), QSize(140, 140));
+    const QImage shot = logo->grab().toImage();
+    QVERIFY(shot.pixel(70, 70) != shot.pixel(0, 0) || shot.pixel(35, 70) != shot.pixel(0, 0));
+}
+
+void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels_data()
+{
+    QTest::addColumn<bool>("brokenFiles");
+    QTest::newRow("no image files") << false;
+    QTest::newRow("empty orvex.png, text nessa.jpg") << true;
+}
+
+void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
+{
+    QFETCH(bool, brokenFiles);
+
+    // Where the labels sit with every image present.
+    QHash<QString, QRect> placed;
+    {
+        MainWindow window;
+        window.resize(1920, 1080);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int page : {0, 5}) {
+            child<QStackedWidget>(&window, "stackedWidget")->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (QLabel* label : child<QWidget>(&window, page == 0 ? "page" : "page_7")->findChildren<QLabel*>())
+                placed[label->objectName()] = label->geometry();
+        }
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (brokenFiles) {
+        QFile empty(dir.filePath("orvex.png"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QFile text(dir.filePath("nessa.jpg"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("this is not a picture\n");
+        text.close();
+    }
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1920, 1080);
+    window->show();
+    const bool exposed = QTest::qWaitForWindowExposed(window.get());
+    qInstallMessageHandler(previous);
+    QDir::setCurrent(previousDir);
+    QVERIFY(exposed);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+
+    for (const char* name : imageLabels) {
+        auto* label = child<QLabel>(window.get(), name);
+        QVERIFY2(label->pixmap(Qt::ReturnByValue).isNull(), name);
+        QCOMPARE(label->minimumSize(), label->maximumSize());
+    }
+    for (int page : {0, 5}) {
+        child<QStackedWidget>(window.get(), "stackedWidget")->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QLabel* label : child<QWidget>(window.get(), page == 0 ? "page" : "page_7")->findChildren<QLabel*>())
+            QCOMPARE(label->geometry(), placed.value(label->objectName()));
+    }
+}
+
+QTEST_MAIN(WindowFrameTest)
+#include "tst_window_frame.moc"
