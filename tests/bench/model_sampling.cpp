@@ -52,7 +52,7 @@ private slots:
         }
         std::sort(ms.begin(), ms.end());
         const double median = (ms[runs / 2 - 1] + ms[runs / 2]) / 2.0;
-        std::printf("model_sampling: 12 contours (7 + 5) x %d samples: median %.3f ms, "
+        std::printf("FIGURE model_sampling: 12 contours (7 + 5) x %d samples: median %.3f ms, "
                     "min %.3f ms, max %.3f ms over %d runs (goal < 5 ms)\n",
                     contourSampleCount, median, ms.front(), ms.back(), runs);
         std::fflush(stdout);
