@@ -8,6 +8,9 @@
 // A frequency of 0, or one at or above half the 48 kHz sample rate, cannot
 // be played: the call waits out the duration without touching the device
 // and returns false.
+//
+// The device is opened and closed within each call; nothing is kept between
+// calls, so it may be called from any thread, one call at a time.
 bool playTone(unsigned frequencyHz, unsigned durationMs);
 
 // The same on a named ALSA PCM ("default" for playTone).

@@ -1,0 +1,167 @@
+// Benchmark: how soon the tone call starts writing to the device, what
+// device latency it asks for and gets, and how long the call lasts against
+// its duration, on a file PCM. Goals: first write <= 10 ms after the call,
+// latency <= 50 ms, length within +-10 ms of the duration.
+// This is a measurement only; it never fails on time.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "tone.h"
+
+namespace {
+
+struct Spread {
+    double median = 0.0;
+    double min = 0.0;
+    double max = 0.0;
+};
+
+Spread spreadOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    return {median, v.front(), v.back()};
+}
+
+void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// What ALSA alone needs before anything can be written: open and set up the
+// same PCM the same way, then close it.
+double bareOpenMs(const char* pcm)
+{
+    QElapsedTimer timer;
+    timer.start();
+    snd_pcm_t* handle = nullptr;
+    if (snd_pcm_open(&handle, pcm, SND_PCM_STREAM_PLAYBACK, 0) < 0)
+        return -1.0;
+    snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, 48000,
+                       1, 40000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    snd_pcm_close(handle);
+    return ms;
+}
+
+} // namespace
+
+class BenchToneLatency : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        const QString confPath = dir_.filePath("asound.conf");
+        QFile conf(confPath);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(QString("pcm.bench { type file slave.pcm \"null\" file \"%1\" format \"wav\" }\n")
+                       .arg(dir_.filePath("bench.wav"))
+                       .toUtf8());
+        conf.close();
+        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(confPath));
+        snd_lib_error_set_handler(silentAlsaError);
+    }
+
+    // The first call also reads ALSA's configuration.
+    void firstCall()
+    {
+        ToneStats s;
+        QVERIFY(playToneOnStats("bench", 1000, 300, &s));
+        std::printf("tone_latency: first call in the process: first write %.3f ms, "
+                    "latency asked %u us, granted %u us, length %.3f ms for 300 ms\n",
+                    s.firstWriteMs, s.requestedLatencyUs, s.grantedLatencyUs, s.totalMs);
+        std::fflush(stdout);
+    }
+
+    void callsByDuration_data()
+    {
+        QTest::addColumn<unsigned>("durationMs");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("100 ms") << 100u << 20;
+        QTest::newRow("300 ms") << 300u << 10;
+        QTest::newRow("1500 ms (slider tone)") << 1500u << 3;
+        QTest::newRow("3000 ms (fixed tone)") << 3000u << 2;
+    }
+
+    void callsByDuration()
+    {
+        QFETCH(unsigned, durationMs);
+        QFETCH(int, runs);
+        std::vector<double> firstWrite;
+        std::vector<double> overrun;
+        unsigned asked = 0;
+        unsigned granted = 0;
+        for (int r = 0; r < runs; ++r) {
+            ToneStats s;
+            QVERIFY(playToneOnStats("bench", 1000, durationMs, &s));
+            firstWrite.push_back(s.firstWriteMs);
+            overrun.push_back(s.totalMs - durationMs);
+            asked = s.requestedLatencyUs;
+            granted = s.grantedLatencyUs;
+        }
+        const Spread fw = spreadOf(firstWrite);
+        const Spread ov = spreadOf(overrun);
+        std::printf("tone_latency: %4u ms x %2d: first write median %.3f ms (min %.3f, max %.3f; "
+                    "goal <= 10); latency asked %u us, granted %u us (goal <= 50000); "
+                    "length - duration median %+.3f ms (min %+.3f, max %+.3f; goal within +-10)\n",
+                    durationMs, runs, fw.median, fw.min, fw.max, asked, granted, ov.median, ov.min,
+                    ov.max);
+        std::fflush(stdout);
+    }
+
+    // Side by side: the layer's first write against ALSA's own open and set-up.
+    void firstWriteAgainstBareOpen()
+    {
+        const int runs = 30;
+        std::vector<double> layer;
+        std::vector<double> bare;
+        for (int r = 0; r < runs; ++r) {
+            ToneStats s;
+            QVERIFY(playToneOnStats("bench", 1000, 10, &s));
+            layer.push_back(s.firstWriteMs);
+            bare.push_back(bareOpenMs("bench"));
+        }
+        const Spread l = spreadOf(layer);
+        const Spread b = spreadOf(bare);
+        std::printf("tone_latency: first write %.3f ms vs bare ALSA open + set-up %.3f ms "
+                    "(medians of %d): ratio %.2f\n",
+                    l.median, b.median, runs, b.median > 0.0 ? l.median / b.median : 0.0);
+        std::fflush(stdout);
+    }
+
+    void lengthWithoutDevice()
+    {
+        const int runs = 10;
+        std::vector<double> overrun;
+        for (int r = 0; r < runs; ++r) {
+            ToneStats s;
+            QVERIFY(!playToneOnStats("no_such_pcm", 1000, 100, &s));
+            overrun.push_back(s.totalMs - 100.0);
+        }
+        const Spread ov = spreadOf(overrun);
+        std::printf("tone_latency: no device, 100 ms x %d: length - duration median %+.3f ms "
+                    "(min %+.3f, max %+.3f)\n",
+                    runs, ov.median, ov.min, ov.max);
+        std::fflush(stdout);
+    }
+
+    void shortToneCall()
+    {
+        QBENCHMARK {
+            playToneOn("bench", 1000, 20);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchToneLatency)
+#include "tone_latency.moc"

@@ -1,0 +1,331 @@
+// The real ALSA tone call, played into WAV files through ALSA's own
+// configuration, and the samples analysed.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <alsa/asoundlib.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "tone.h"
+#include "wavfile.h"
+
+namespace {
+
+const char* const toneChildFlag = "--play-tone";
+const char* const bareAlsaChildFlag = "--bare-alsa";
+const int childExitPlayed = 2;
+const int childExitNotPlayed = 3;
+
+// Files and PCMs of the test's own ALSA configuration. "devfull" opens and
+// configures fine and then fails on every write.
+QString alsaConfig(const QString& dir)
+{
+    QString conf;
+    const auto filePcm = [&](const QString& pcm, const QString& file, const char* format) {
+        conf += QString("pcm.%1 { type file slave.pcm \"null\" file \"%2\" format \"%3\" }\n")
+                    .arg(pcm, file, format);
+    };
+    filePcm("!default", dir + "/default.wav", "wav");
+    for (const char* name : {"tone40", "tone42", "tone1000", "tone1850", "tone13500", "short", "stats", "unused", "zero"})
+        filePcm(name, dir + "/" + name + ".wav", "wav");
+    filePcm("missingdir", dir + "/no/such/dir/out.wav", "wav");
+    filePcm("devfull", "/dev/full", "raw");
+    return conf;
+}
+
+// Child: the layer on a failing PCM; the parent reads what it printed.
+int playToneChild(const char* pcm)
+{
+    return playToneOn(pcm, 1000, 50) ? childExitPlayed : childExitNotPlayed;
+}
+
+// Child: the same PCM driven without the layer, with ALSA's own error
+// reporting. It shows that the case would print if the layer let it.
+int bareAlsaChild(const char* pcm)
+{
+    snd_pcm_t* handle = nullptr;
+    if (snd_pcm_open(&handle, pcm, SND_PCM_STREAM_PLAYBACK, 0) < 0)
+        return childExitNotPlayed;
+    snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, 48000,
+                       1, 40000);
+    std::int16_t silence[480] = {};
+    for (int i = 0; i < 4; ++i)
+        snd_pcm_writei(handle, silence, 480);
+    snd_pcm_drain(handle);
+    snd_pcm_close(handle);
+    return childExitPlayed;
+}
+
+struct ChildRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ChildRun runChild(const char* flag, const QByteArray& pcm)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {flag, QString::fromUtf8(pcm)});
+    ChildRun run;
+    if (!child.waitForFinished(20000)) {
+        child.kill();
+        child.waitForFinished();
+        return run;
+    }
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.out = child.readAllStandardOutput();
+    run.err = child.readAllStandardError();
+    return run;
+}
+
+// How much longer than its duration a call may take on a loaded machine.
+const qint64 slackMs = 250;
+
+} // namespace
+
+class TestTone : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString wavPath(const char* pcm) const { return dir_.filePath(QString(pcm) + ".wav"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        const QString confPath = dir_.filePath("asound.conf");
+        QFile conf(confPath);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(alsaConfig(dir_.path()).toUtf8());
+        conf.close();
+        // ALSA reads its configuration on first use; nothing has used it yet.
+        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(confPath));
+    }
+
+    void steadyTone_data()
+    {
+        QTest::addColumn<QByteArray>("pcm");
+        QTest::addColumn<unsigned>("frequency");
+        QTest::addColumn<unsigned>("durationMs");
+        QTest::newRow("1000 Hz, 300 ms") << QByteArray("tone1000") << 1000u << 300u;
+        QTest::newRow("13500 Hz, 300 ms") << QByteArray("tone13500") << 13500u << 300u;
+        QTest::newRow("40 Hz, 300 ms") << QByteArray("tone40") << 40u << 300u;
+        // These two end part-way through a cycle, not at a zero crossing.
+        QTest::newRow("42 Hz, 300 ms") << QByteArray("tone42") << 42u << 300u;
+        QTest::newRow("1850 Hz, 301 ms") << QByteArray("tone1850") << 1850u << 301u;
+    }
+
+    void steadyTone()
+    {
+        QFETCH(QByteArray, pcm);
+        QFETCH(unsigned, frequency);
+        QFETCH(unsigned, durationMs);
+        QFile::remove(wavPath(pcm));
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(playToneOn(pcm.constData(), frequency, durationMs));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= durationMs, qPrintable(QString("lasted %1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < durationMs + slackMs, qPrintable(QString("lasted %1 ms").arg(elapsed)));
+
+        const WavFile wav = readWav(wavPath(pcm));
+        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
+        QCOMPARE(wav.sampleRate, 48000);
+        QCOMPARE(wav.channels, 1);
+        const QVector<double>& s = wav.samples;
+        const int msFrames = wav.sampleRate / 1000;
+        QCOMPARE(s.size(), int(durationMs) * msFrames);
+
+        // Away from the fades (up to half a cycle of a low tone) the tone is
+        // steady: its frequency, its level and its shape.
+        const int from = 30 * msFrames;
+        const int to = s.size() - 30 * msFrames;
+        const double measured = zeroCrossingFrequency(s, from, to, wav.sampleRate);
+        QVERIFY2(std::abs(measured - frequency) <= 0.001 * frequency,
+                 qPrintable(QString("measured %1 Hz").arg(measured, 0, 'f', 3)));
+        const SineFit fit = fitSine(s, from, to, measured, wav.sampleRate);
+        const double level = fit.amplitude();
+        QVERIFY2(level > 0.1 && level < 0.5, qPrintable(QString("level %1").arg(level)));
+        QVERIFY2(peakOf(s) < 0.5, qPrintable(QString("peak %1").arg(peakOf(s))));
+        double residual = 0.0;
+        for (int n = from; n < to; ++n)
+            residual += (s[n] - fit.at(n)) * (s[n] - fit.at(n));
+        residual = std::sqrt(residual / (to - from));
+        QVERIFY2(residual < 0.01 * level,
+                 qPrintable(QString("not a clean sine: residual %1 of level %2").arg(residual).arg(level)));
+
+        // The fades: quiet in the outer millisecond, no step from or to
+        // silence larger than the steady tone's own largest step.
+        for (int n = 0; n < s.size(); ++n) {
+            const bool outer = n < msFrames || n >= s.size() - msFrames;
+            if (outer && std::abs(fit.at(n)) >= 0.2 * level)
+                QVERIFY2(std::abs(s[n]) <= 0.3 * std::abs(fit.at(n)),
+                         qPrintable(QString("no fade at sample %1").arg(n)));
+        }
+        const double steadyStep = largestStep(s, from, to);
+        const double edgeStep = largestEdgeStep(s, from);
+        QVERIFY2(edgeStep <= steadyStep,
+                 qPrintable(QString("edge step %1 > steady step %2").arg(edgeStep).arg(steadyStep)));
+    }
+
+    void shortTone_data()
+    {
+        QTest::addColumn<unsigned>("durationMs");
+        QTest::newRow("1 ms") << 1u;
+        QTest::newRow("4 ms, shorter than two fades") << 4u;
+        QTest::newRow("11 ms, just over two fades") << 11u;
+    }
+
+    // Tones too short for full fades still have exact length and no click.
+    void shortTone()
+    {
+        QFETCH(unsigned, durationMs);
+        const QString path = wavPath("short");
+        QFile::remove(path);
+        QVERIFY(playToneOn("short", 1000, 50));
+        const WavFile reference = readWav(path);
+        QVERIFY2(reference.error.isEmpty(), qPrintable(reference.error));
+        QCOMPARE(reference.samples.size(), 2400);
+        const double steadyPeak = peakOf(reference.samples);
+        const double steadyStep = largestStep(reference.samples, 960, 1440);
+
+        QFile::remove(path);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(playToneOn("short", 1000, durationMs));
+        QVERIFY(timer.elapsed() >= durationMs);
+        const WavFile wav = readWav(path);
+        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
+        QCOMPARE(wav.samples.size(), int(durationMs) * 48);
+        QVERIFY(peakOf(wav.samples) <= steadyPeak);
+        const double step = largestEdgeStep(wav.samples, wav.samples.size());
+        QVERIFY2(step <= steadyStep,
+                 qPrintable(QString("step %1 > steady step %2").arg(step).arg(steadyStep)));
+    }
+
+    void defaultDevice()
+    {
+        QFile::remove(dir_.filePath("default.wav"));
+        QVERIFY(playTone(1000, 100));
+        const WavFile wav = readWav(dir_.filePath("default.wav"));
+        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
+        QCOMPARE(wav.samples.size(), 4800);
+        const double measured = zeroCrossingFrequency(wav.samples, 480, 4320, wav.sampleRate);
+        QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
+    }
+
+    void failingDevice_data()
+    {
+        QTest::addColumn<QByteArray>("pcm");
+        QTest::newRow("unknown PCM") << QByteArray("no_such_pcm");
+        QTest::newRow("empty name") << QByteArray("");
+        QTest::newRow("no name") << QByteArray();
+        QTest::newRow("file in a missing directory") << QByteArray("missingdir");
+        QTest::newRow("fails on every write") << QByteArray("devfull");
+    }
+
+    // The presentation's timing must not change without a device.
+    void failingDevice()
+    {
+        QFETCH(QByteArray, pcm);
+        const unsigned durationMs = 200;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!playToneOn(pcm.isNull() ? nullptr : pcm.constData(), 1000, durationMs));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= durationMs, qPrintable(QString("lasted %1 ms").arg(elapsed)));
+        QVERIFY2(elapsed < durationMs + slackMs, qPrintable(QString("lasted %1 ms").arg(elapsed)));
+    }
+
+    void unplayableFrequency_data()
+    {
+        QTest::addColumn<unsigned>("frequency");
+        QTest::newRow("0 Hz") << 0u;
+        QTest::newRow("half the sample rate") << 24000u;
+        QTest::newRow("far above it") << 100000u;
+    }
+
+    void unplayableFrequency()
+    {
+        QFETCH(unsigned, frequency);
+        QFile::remove(wavPath("unused"));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!playToneOn("unused", frequency, 150));
+        QVERIFY(timer.elapsed() >= 150);
+        QVERIFY2(!QFile::exists(wavPath("unused")), "the device was opened");
+    }
+
+    void zeroDuration()
+    {
+        QFile::remove(wavPath("zero"));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(playToneOn("zero", 1000, 0));
+        QVERIFY(playToneOn("no_such_pcm", 1000, 0));
+        QVERIFY(timer.elapsed() < 50);
+        QVERIFY2(!QFile::exists(wavPath("zero")), "the device was opened");
+    }
+
+    void statistics()
+    {
+        ToneStats stats;
+        stats.firstWriteMs = 123.0;
+        QVERIFY(playToneOnStats("stats", 1000, 100, &stats));
+        QVERIFY(stats.firstWriteMs >= 0.0);
+        QVERIFY(stats.firstWriteMs < stats.totalMs);
+        QVERIFY(stats.totalMs >= 100.0);
+        QVERIFY(stats.requestedLatencyUs > 0 && stats.requestedLatencyUs <= 50000);
+        QVERIFY(stats.grantedLatencyUs > 0);
+
+        // Nothing left over from the call before.
+        QVERIFY(!playToneOnStats("no_such_pcm", 1000, 50, &stats));
+        QCOMPARE(stats.firstWriteMs, -1.0);
+        QCOMPARE(stats.grantedLatencyUs, 0u);
+        QVERIFY(stats.totalMs >= 50.0);
+
+        QVERIFY(playToneOnStats("stats", 1000, 10, nullptr));
+    }
+
+    void printsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("pcm");
+        QTest::newRow("unknown PCM") << QByteArray("no_such_pcm");
+        QTest::newRow("file in a missing directory") << QByteArray("missingdir");
+        QTest::newRow("fails on every write") << QByteArray("devfull");
+    }
+
+    void printsNothing()
+    {
+        QFETCH(QByteArray, pcm);
+        const ChildRun bare = runChild(bareAlsaChildFlag, pcm);
+        QVERIFY2(!bare.err.isEmpty(), "ALSA itself is quiet here, so this case shows nothing");
+
+        const ChildRun layer = runChild(toneChildFlag, pcm);
+        QCOMPARE(layer.exitCode, childExitNotPlayed);
+        QCOMPARE(layer.err, QByteArray());
+        QCOMPARE(layer.out, QByteArray());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The children inherit the parent's ALSA configuration through the environment.
+    if (argc == 3 && std::strcmp(argv[1], toneChildFlag) == 0)
+        return playToneChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], bareAlsaChildFlag) == 0)
+        return bareAlsaChild(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestTone test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tone.moc"
