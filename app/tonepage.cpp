@@ -1,14 +1,90 @@
 // Listening page: the slider readout, the slider tone and the eight fixed tones.
+// Each tone blocks the GUI thread for its whole length; the plot is repainted
+// at once before a tone starts, so its highlighted dot stays on screen.
 #include "mainwindow.h"
 
 #include "mainwindowform.h"
 #include "readouts.h"
 #include "tone.h"
 
+#include <QLineEdit>
 #include <QSlider>
 #include <qcustomplot.h>
 
-void MainWindow::setupSlider() {}
-void MainWindow::on_horizontalSlider_actionTriggered(int) {}
-void MainWindow::on_pushButton_4_clicked() {}
-void MainWindow::on_pushButton_9_clicked() {}
+namespace {
+// The tones the Start button plays, in order. The dot of the sixth stands at
+// 1800 Hz until the first run moves it to 1850.
+const int toneFrequencies[8] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
+
+constexpr unsigned fixedToneMs = 3000;
+constexpr unsigned sliderToneMs = 1500;
+constexpr double dotLevel = 60;
+
+// Graphs of the listening plot: the tone dots start at 5, their centres at 13.
+constexpr int firstToneDot = 5;
+constexpr int firstCentreDot = 13;
+
+void setDotStyle(QCPGraph* graph, const QColor& color, double size)
+{
+    graph->setPen(QPen(color));
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, size));
+}
+}
+
+void MainWindow::setupSlider()
+{
+    ui->horizontalSlider->setMinimum(40);
+    ui->horizontalSlider->setMaximum(13500);
+    ui->horizontalSlider->setSingleStep(1);
+    ui->horizontalSlider->setPageStep(250);
+    // Counts as a slider move, so the readout is written from here already.
+    ui->horizontalSlider->setSliderPosition(1000);
+}
+
+void MainWindow::on_horizontalSlider_actionTriggered(int action)
+{
+    if (action == QAbstractSlider::SliderNoAction)
+        return;
+    // The position, not the value: while dragging, the readout follows the handle.
+    ui->lineEdit->setText(frequencyText(ui->horizontalSlider->sliderPosition()));
+}
+
+void MainWindow::on_pushButton_4_clicked()
+{
+    playTone(unsigned(ui->horizontalSlider->sliderPosition()), sliderToneMs);
+}
+
+void MainWindow::on_pushButton_9_clicked()
+{
+    QCustomPlot* plot = ui->widget_2;
+    QVector<double> key(1);
+    QVector<double> value(1, dotLevel);
+    const int toneCount = int(sizeof toneFrequencies / sizeof toneFrequencies[0]);
+
+    for (int i = 0; i < toneCount; ++i) {
+        const int frequency = toneFrequencies[i];
+        ui->lineEdit_6->setText(frequencyText(frequency));
+        key[0] = frequency;
+
+        // The centre dots are added on the first run and reused afterwards.
+        if (plot->graphCount() <= firstCentreDot + i)
+            plot->addGraph(plot->xAxis, plot->yAxis2);
+        QCPGraph* dot = plot->graph(firstToneDot + i);
+        QCPGraph* centre = plot->graph(firstCentreDot + i);
+
+        dot->setData(key, value);
+        setDotStyle(dot, Qt::red, 21);
+        centre->setData(key, value);
+        setDotStyle(centre, Qt::yellow, 11);
+        plot->replot();
+
+        playTone(unsigned(frequency), fixedToneMs);
+
+        if (i == toneCount - 1)
+            ui->lineEdit_6->setText(QStringLiteral("f = "));
+        setDotStyle(dot, Qt::black, 15);
+        centre->setPen(QPen(Qt::black));
+        plot->replot();
+    }
+}

@@ -159,8 +159,8 @@ void MainWindowForm::retranslatePerceptionPage()
     pushButton_9->setText(translated(EDITION_TEXT("Старт", "Play")));
     label_10->setText(translated(EDITION_TEXT(
         "<html><head/><body><p><span style=\" font-family:'Tahoma,sans-serif,Arial,Helvetica'; font-size:12pt; color:#000000;\">"
-        "При нажатие кнопки &quot;Старт&quot; звучат тоны, точки которых лежат на одной кривой, "
-        "и они воспринимаются примерно одинаково громкими.</span></p></body></html>",
+        "При нажатие кнопки &quot;Старт&quot; тоны в точках, лежащих на одной кривой, "
+        "звучат примерно одинаково громко.</span></p></body></html>",
         "<html><head/><body><p><br/></p></body></html>")));
     pushButton_3->setText(translated(EDITION_TEXT("Меню", "Menu")));
     label_37->setText(translated(EDITION_TEXT(

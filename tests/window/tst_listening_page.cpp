@@ -1,0 +1,910 @@
+// The perception pages: the warning and listening pages of the form, the
+// listening plot, the slider and its readout, and the tones of Start and Play.
+// The tone call is the recorder, so each tone can be looked at as it starts.
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "contours.h"
+#include "edition.h"
+#include "tone_recorder.h"
+#include "windowtest.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <QtTest>
+#include <qcustomplot.h>
+
+namespace {
+
+// What the program plays, and where the dots stand before the first run.
+const unsigned toneFrequencies[8] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
+const double dotFrequenciesAtStart[8] = {42, 70, 130, 560, 1000, 1800, 4300, 13500};
+
+QString frequencyReadout(int frequency)
+{
+    return QStringLiteral("f = %1").arg(frequency) + QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
+}
+
+// The plots' pen: a solid colour, square caps, bevel joins.
+QPen drawnPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// How a one-point graph of the listening plot looks.
+struct DotLook {
+    QPen pen;
+    int lineStyle;
+    int shape;
+    double size;
+    int points;
+    double key;
+    double value;
+    bool operator==(const DotLook& other) const
+    {
+        return pen == other.pen && lineStyle == other.lineStyle && shape == other.shape
+            && size == other.size && points == other.points && key == other.key && value == other.value;
+    }
+};
+
+DotLook lookOf(const QCPGraph* graph)
+{
+    const auto data = graph->data();
+    const bool one = data->size() == 1;
+    return {graph->pen(), int(graph->lineStyle()), int(graph->scatterStyle().shape()),
+            graph->scatterStyle().size(), data->size(),
+            one ? data->constBegin()->key : qQNaN(), one ? data->constBegin()->value : qQNaN()};
+}
+
+DotLook dot(const QColor& color, double size, double key)
+{
+    return {QPen(color), int(QCPGraph::lsNone), int(QCPScatterStyle::ssDisc), size, 1, key, 60};
+}
+
+QString describe(const DotLook& look)
+{
+    return QStringLiteral("pen %1/%2/%3 line %4 shape %5 size %6 points %7 at (%8, %9)")
+        .arg(look.pen.color().name()).arg(look.pen.widthF()).arg(int(look.pen.style()))
+        .arg(look.lineStyle).arg(look.shape).arg(look.size).arg(look.points)
+        .arg(look.key).arg(look.value);
+}
+
+#define COMPARE_LOOK(actual, expected, what)                                                   \
+    QVERIFY2((actual) == (expected),                                                           \
+             qPrintable(QStringLiteral("%1: %2, expected %3")                                  \
+                            .arg(what, describe(actual), describe(expected))))
+
+// Shows the window and opens the listening page the way a user does.
+bool openListeningPage(MainWindow& window)
+{
+    window.resize(1920, 1080);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    return clickVisible(&window, "pushButton") && clickVisible(&window, "pushButton_5");
+}
+
+// Every readout's text, but the one named.
+QStringList lineEditTexts(QWidget* window, const char* except = "")
+{
+    QStringList texts;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->objectName() != QLatin1String(except))
+            texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    return texts;
+}
+
+// One line per entry of a layout, in the order the entries were added.
+QString describeItem(QLayoutItem* item)
+{
+    if (QWidget* widget = item->widget())
+        return widget->objectName();
+    if (QLayout* layout = item->layout())
+        return layout->objectName();
+    QSpacerItem* spacer = item->spacerItem();
+    const QSizePolicy policy = spacer->sizePolicy();
+    if (spacer->sizeHint() == QSize(40, 20) && policy.horizontalPolicy() == QSizePolicy::Expanding
+        && policy.verticalPolicy() == QSizePolicy::Minimum)
+        return QStringLiteral("hspacer");
+    if (spacer->sizeHint() == QSize(20, 40) && policy.horizontalPolicy() == QSizePolicy::Minimum
+        && policy.verticalPolicy() == QSizePolicy::Expanding)
+        return QStringLiteral("vspacer");
+    return QStringLiteral("other spacer");
+}
+
+QStringList describeLayout(QLayout* layout)
+{
+    QStringList entries;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        QString entry = describeItem(item);
+        if (grid) {
+            int row, column, rowSpan, columnSpan;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            entry += QStringLiteral(" @%1,%2").arg(row).arg(column);
+            if (rowSpan != 1 || columnSpan != 1)
+                entry += QStringLiteral(" span %1x%2").arg(rowSpan).arg(columnSpan);
+        }
+        if (item->alignment() == (Qt::AlignRight | Qt::AlignBottom))
+            entry += QStringLiteral(" right-bottom");
+        else if (item->alignment())
+            entry += QStringLiteral(" aligned %1").arg(int(item->alignment()));
+        entries << entry;
+    }
+    return entries;
+}
+
+// The handle's centre in the slider's coordinates, as the style draws it.
+QPoint sliderHandleCentre(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = slider->orientation();
+    option.maximum = slider->maximum();
+    option.minimum = slider->minimum();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.state |= QStyle::State_Horizontal;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// What the window shows at the moment a tone starts.
+struct Moment {
+    ToneCall call;
+    QString readout;
+    int graphCount;
+    QVector<DotLook> looks; // graphs 5 .. graphCount-1
+    QRgb centrePixel;
+    QRgb ringPixel;
+    QRgb previousDotPixel;
+};
+
+QPoint dotPixel(QCustomPlot* plot, double frequency)
+{
+    return QPointF(plot->xAxis->coordToPixel(frequency), plot->yAxis2->coordToPixel(60)).toPoint();
+}
+
+} // namespace
+
+class ListeningPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesInTheirStacks();
+    void layouts_data();
+    void layouts();
+    void widgetProperties();
+    void formAloneLeavesSliderAtItsDesignRange();
+    void texts_data();
+    void texts();
+    void hintSentence();
+    void startRowKeepsItsShape();
+
+    void plotContents();
+    void plotAxes();
+    void ticksSharedWithContourPlot();
+    void contoursMatchContourPlot();
+    void plotIgnoresTheMouse();
+
+    void sliderStartState();
+    void sliderActions_data();
+    void sliderActions();
+    void sliderDrag();
+
+    void playButton_data();
+    void playButton();
+    void startButton_data();
+    void startButton();
+};
+
+void ListeningPageTest::init()
+{
+    recordedTones().clear();
+    setToneHook({});
+}
+
+void ListeningPageTest::cleanup()
+{
+    setToneHook({});
+}
+
+void ListeningPageTest::pagesInTheirStacks()
+{
+    MainWindow window;
+    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
+    auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
+    QCOMPARE(stack->indexOf(child<QWidget>(&window, "page_2")), 1);
+    QCOMPARE(inner->count(), 2);
+    QCOMPARE(inner->widget(0), child<QWidget>(&window, "page_4"));
+    QCOMPARE(inner->widget(1), child<QWidget>(&window, "page_5"));
+    QCOMPARE(inner->currentIndex(), 0);
+    QCOMPARE(inner->parentWidget(), child<QWidget>(&window, "page_2"));
+
+    // Widgets of the listening page in the order they were made.
+    QStringList made;
+    for (QObject* object : child<QWidget>(&window, "page_4")->children())
+        if (object->isWidgetType())
+            made << object->objectName();
+    QCOMPARE(made, (QStringList{"widget_2", "label_35", "pushButton_9", "lineEdit_6", "label_10",
+                                "pushButton_3", "label_37", "frame"}));
+    made.clear();
+    for (QObject* object : child<QWidget>(&window, "frame")->children())
+        if (object->isWidgetType())
+            made << object->objectName();
+    QCOMPARE(made, (QStringList{"label", "horizontalSlider", "pushButton_4", "lineEdit"}));
+    made.clear();
+    for (QObject* object : child<QWidget>(&window, "page_5")->children())
+        if (object->isWidgetType())
+            made << object->objectName();
+    QCOMPARE(made, (QStringList{"label_5", "label_2", "pushButton_5", "pushButton_15"}));
+}
+
+void ListeningPageTest::layouts_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("gridLayout_3") << "gridLayout_3"
+        << QStringList{"horizontalLayout_4 @7,0", "horizontalLayout_11 @2,0"};
+    QTest::newRow("horizontalLayout_4") << "horizontalLayout_4" << QStringList{"stackedWidget_2"};
+    QTest::newRow("horizontalLayout_11") << "horizontalLayout_11"
+        << QStringList{"hspacer", "label_9", "hspacer"};
+    QTest::newRow("gridLayout_6") << "gridLayout_6"
+        << QStringList{"widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0", "frame @1,0"};
+    QTest::newRow("verticalLayout_4") << "verticalLayout_4" << QStringList{"horizontalLayout_6"};
+    QTest::newRow("horizontalLayout_6") << "horizontalLayout_6"
+        << QStringList{"pushButton_9", "lineEdit_6", "label_10", "pushButton_3 right-bottom"};
+    QTest::newRow("verticalLayout_12") << "verticalLayout_12"
+        << QStringList{"label", "horizontalSlider", "horizontalLayout_7"};
+    QTest::newRow("horizontalLayout_7") << "horizontalLayout_7"
+        << QStringList{"pushButton_4", "lineEdit", "hspacer"};
+    QTest::newRow("gridLayout_4") << "gridLayout_4"
+        << QStringList{"vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1",
+                       "vspacer @3,1", "vspacer @7,1", "pushButton_15 @7,2 right-bottom",
+                       "hspacer @5,0", "hspacer @5,2"};
+    QTest::newRow("verticalLayout_2") << "verticalLayout_2" << QStringList{"label_2", "horizontalLayout"};
+    QTest::newRow("horizontalLayout") << "horizontalLayout" << QStringList{"pushButton_5"};
+}
+
+void ListeningPageTest::layouts()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, entries);
+    MainWindow window;
+    auto* found = window.findChild<QLayout*>(layout);
+    QVERIFY2(found, qPrintable(layout));
+    QCOMPARE(describeLayout(found), entries);
+
+    // Installed layouts keep 11 around them, nested ones none; all space by 6
+    // except the stack's own row, which spaces by 7.
+    const bool installed = found->parentWidget() && found->parentWidget()->layout() == found;
+    QCOMPARE(found->spacing(), layout == QLatin1String("horizontalLayout_4") ? 7 : 6);
+    QCOMPARE(found->contentsMargins(), installed ? QMargins(11, 11, 11, 11) : QMargins(0, 0, 0, 0));
+}
+
+void ListeningPageTest::widgetProperties()
+{
+    MainWindow window;
+    const int unlimited = 16777215;
+
+    struct Limits { const char* name; QSize minimum; QSize maximum; };
+    const Limits limits[] = {
+        {"pushButton_9", {0, 0}, {150, unlimited}},
+        {"lineEdit_6", {0, 0}, {150, unlimited}},
+        {"horizontalSlider", {0, 0}, {800, unlimited}},
+        {"pushButton_4", {299, 0}, {300, unlimited}},
+        {"lineEdit", {0, 0}, {150, unlimited}},
+        {"pushButton_5", {0, 50}, {300, unlimited}},
+    };
+    for (const Limits& l : limits) {
+        auto* widget = child<QWidget>(&window, l.name);
+        QCOMPARE(widget->minimumSize(), l.minimum);
+        QCOMPARE(widget->maximumSize(), l.maximum);
+    }
+
+    struct Font { const char* name; int points; bool bold; };
+    const Font fonts[] = {
+        {"label_35", 12, true}, {"pushButton_9", 12, false}, {"lineEdit_6", 12, false},
+        {"pushButton_3", 12, false}, {"label_37", 12, false}, {"label", 14, false},
+        {"pushButton_4", 12, false}, {"lineEdit", 12, false}, {"label_5", 16, false},
+        {"label_2", 14, false}, {"pushButton_5", 12, false}, {"pushButton_15", 12, false},
+        {"label_9", 14, false},
+    };
+    for (const Font& f : fonts) {
+        const QFont font = child<QWidget>(&window, f.name)->font();
+        QVERIFY2(font.pointSize() == f.points, f.name);
+        QVERIFY2(font.bold() == f.bold, f.name);
+    }
+    QCOMPARE(child<QWidget>(&window, "label_35")->font().weight(), 75);
+    QCOMPARE(child<QWidget>(&window, "label_10")->font(), window.font());
+
+    for (const char* name : {"lineEdit", "lineEdit_6"})
+        QVERIFY2(child<QLineEdit>(&window, name)->isReadOnly(), name);
+    for (const char* name : {"label_10", "label_37", "label", "label_2"})
+        QVERIFY2(child<QLabel>(&window, name)->wordWrap(), name);
+    for (const char* name : {"label_35", "label_5", "label_9"})
+        QVERIFY2(!child<QLabel>(&window, name)->wordWrap(), name);
+
+    const QSizePolicy hint = child<QWidget>(&window, "label_10")->sizePolicy();
+    QCOMPARE(hint.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(hint.verticalPolicy(), QSizePolicy::Preferred);
+    const QSizePolicy plot = child<QWidget>(&window, "widget_2")->sizePolicy();
+    QCOMPARE(plot.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(plot.verticalPolicy(), QSizePolicy::Expanding);
+
+    auto* frame = child<QFrame>(&window, "frame");
+    QCOMPARE(frame->frameShape(), QFrame::Box);
+    QCOMPARE(frame->frameShadow(), QFrame::Plain);
+
+    auto* slider = child<QSlider>(&window, "horizontalSlider");
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QVERIFY(!slider->invertedAppearance());
+    QVERIFY(!slider->invertedControls());
+    QVERIFY(slider->hasTracking());
+}
+
+void ListeningPageTest::formAloneLeavesSliderAtItsDesignRange()
+{
+    QMainWindow bare;
+    MainWindowForm form;
+    form.setupForm(&bare);
+    QCOMPARE(form.horizontalSlider->minimum(), 0);
+    QCOMPARE(form.horizontalSlider->maximum(), 99);
+    QCOMPARE(form.horizontalSlider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(form.lineEdit->text(), QString());
+    QCOMPARE(form.lineEdit_6->text(), QString());
+    QCOMPARE(form.widget_2->graphCount(), 0);
+    QCOMPARE(form.stackedWidget_2->currentWidget(), form.page_4);
+}
+
+void ListeningPageTest::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* name, const char* text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+    };
+    row("label_35", EDITION_TEXT("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
+    row("pushButton_9", EDITION_TEXT("Старт", "Play"));
+    row("label_10", EDITION_TEXT("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
+                                 "звучат примерно одинаково громко.",
+                                 ""));
+    row("pushButton_3", EDITION_TEXT("Меню", "Menu"));
+    row("label_37", EDITION_TEXT("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
+                                 "You may hear acoustic signals at different frequencies and identical intensities"));
+    row("label", EDITION_TEXT("Восприятие звука на произвольной частоте\n"
+                              "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
+                              "User-defined frequency\nChoose frequency and press \"play\"."));
+    row("pushButton_4", EDITION_TEXT("Воспроизвести", "Play"));
+    row("label_5", EDITION_TEXT("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
+    row("label_2", EDITION_TEXT("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
+                                "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
+    row("pushButton_5", EDITION_TEXT("Я всё понял", "OK"));
+    row("pushButton_15", EDITION_TEXT("Меню", "Menu"));
+    row("label_9", EDITION_TEXT("Восприятие звука на различных частотах ", "Acoustic perception"));
+}
+
+void ListeningPageTest::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MainWindow window;
+    QWidget* widget = child<QWidget>(&window, qPrintable(name));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    QVERIFY(label);
+    QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body>")));
+    QVERIFY(label->text().endsWith(QLatin1String("</body></html>")));
+    if (text.isEmpty())
+        QCOMPARE(visibleText(label->text()).trimmed(), QString());
+    else
+        QCOMPARE(visibleText(label->text()), text);
+}
+
+void ListeningPageTest::hintSentence()
+{
+    MainWindow window;
+    const QString text = child<QLabel>(&window, "label_10")->text();
+    QCOMPARE(text.count(QLatin1String("<p")), 1);
+#ifdef ACOUSTICS_EDITION_RU
+    QVERIFY(text.contains(QLatin1String("font-family:'Tahoma,sans-serif,Arial,Helvetica'")));
+    QVERIFY(text.contains(QLatin1String("font-size:12pt")));
+    QVERIFY(text.contains(QLatin1String("color:#000000")));
+    QVERIFY(text.contains(QString::fromUtf8("&quot;Старт&quot;")));
+    QVERIFY(visibleText(text).startsWith(QString::fromUtf8("При нажатие кнопки ")));
+#else
+    // One empty paragraph: a line break and nothing else.
+    QVERIFY(text.contains(QLatin1String("<br")));
+    QCOMPARE(visibleText(text).trimmed(), QString());
+#endif
+}
+
+// The hint takes the row's free width, and Menu stays at its bottom right,
+// also in the English edition where the hint is blank.
+void ListeningPageTest::startRowKeepsItsShape()
+{
+    MainWindow window;
+    QVERIFY(openListeningPage(window));
+    auto* row = window.findChild<QHBoxLayout*>("horizontalLayout_6");
+    QVERIFY(row);
+    auto* hint = child<QLabel>(&window, "label_10");
+    auto* menu = child<QPushButton>(&window, "pushButton_3");
+    auto* start = child<QPushButton>(&window, "pushButton_9");
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->width() > row->geometry().width() / 2, qPrintable(QString::number(hint->width())));
+    QCOMPARE(menu->geometry().right(), row->geometry().right());
+    QCOMPARE(menu->geometry().bottom(), row->geometry().bottom());
+    QVERIFY(start->geometry().left() == row->geometry().left());
+    QVERIFY(hint->geometry().left() > child<QWidget>(&window, "lineEdit_6")->geometry().right());
+    QVERIFY(hint->geometry().right() < menu->geometry().left());
+}
+
+void ListeningPageTest::plotContents()
+{
+    MainWindow window;
+    auto* plot = child<QCustomPlot>(&window, "widget_2");
+
+    QCOMPARE(plot->graphCount(), 13);
+    QCOMPARE(plot->plottableCount(), 14);
+    QCOMPARE(plot->itemCount(), 1);
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+        QCOMPARE(plot->plottable(i)->keyAxis(), plot->xAxis);
+        QCOMPARE(plot->plottable(i)->valueAxis(), plot->yAxis2);
+    }
+
+    // Contours of 0 to 80 phon.
+    for (int k = 0; k < 5; ++k) {
+        QCPGraph* graph = plot->graph(k);
+        QCOMPARE(graph->pen(), drawnPen(Qt::blue, 3.0));
+        QCOMPARE(graph->lineStyle(), QCPGraph::lsLine);
+        QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
+        const SampledContour expected = sampleContour(k);
+        QCOMPARE(graph->data()->size(), 13971);
+        int j = 0;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it, ++j) {
+            QCOMPARE(it->key, expected.keys[j]);
+            QCOMPARE(it->value, expected.values[j]);
+        }
+        QCOMPARE(graph->data()->constBegin()->key, 30.0);
+        QCOMPARE((graph->data()->constEnd() - 1)->key, 14000.0);
+    }
+
+    // The tone dots on the 60 dB line, the sixth still at 1800 Hz.
+    for (int i = 0; i < 8; ++i)
+        COMPARE_LOOK(lookOf(plot->graph(5 + i)), dot(Qt::black, 15, dotFrequenciesAtStart[i]),
+                     QStringLiteral("dot %1").arg(i));
+
+    // The line comes after the contours and before the dots, so the dots are drawn over it.
+    QCPCurve* curve = nullptr;
+    int curveIndex = -1;
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        if (auto* c = qobject_cast<QCPCurve*>(plot->plottable(i))) {
+            QVERIFY(!curve);
+            curve = c;
+            curveIndex = i;
+        }
+    QVERIFY(curve);
+    QCOMPARE(curveIndex, 5);
+    QCOMPARE(curve->name(), QStringLiteral("HLine"));
+    QCOMPARE(curve->pen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(curve->data()->size(), 2);
+    QCOMPARE(curve->data()->constBegin()->key, 25.0);
+    QCOMPARE(curve->data()->constBegin()->value, 60.0);
+    QCOMPARE((curve->data()->constBegin() + 1)->key, 15000.0);
+    QCOMPARE((curve->data()->constBegin() + 1)->value, 60.0);
+
+    auto* caption = qobject_cast<QCPItemText*>(plot->item(0));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QString::fromUtf8(EDITION_TEXT("Кривые равной громкости", "Equal-loudness contours")));
+    QCOMPARE(caption->position->keyAxis(), plot->xAxis);
+    QCOMPARE(caption->position->valueAxis(), plot->yAxis2);
+    QCOMPARE(caption->position->key(), 580.0);
+    QCOMPARE(caption->position->value(), 90.0);
+    QCOMPARE(caption->positionAlignment(), Qt::AlignLeft | Qt::AlignBottom);
+    QCOMPARE(caption->font(), QFont(window.font().family(), 14));
+    QCOMPARE(caption->color(), QColor(Qt::blue));
+
+    QVERIFY(!plot->legend->visible());
+    QCOMPARE(int(plot->interactions()), 0);
+}
+
+void ListeningPageTest::plotAxes()
+{
+    MainWindow window;
+    auto* plot = child<QCustomPlot>(&window, "widget_2");
+    const QString family = window.font().family();
+    const QCPLineEnding arrow(QCPLineEnding::esSpikeArrow, 8, 10, false);
+    auto sameEnding = [](const QCPLineEnding& a, const QCPLineEnding& b) {
+        return a.style() == b.style() && a.width() == b.width() && a.length() == b.length()
+            && a.inverted() == b.inverted();
+    };
+
+    // Only the frequency axis (with numbers) and the intensity axis (without) show.
+    QVERIFY(plot->xAxis->visible());
+    QVERIFY(plot->yAxis->visible());
+    QVERIFY(!plot->xAxis2->visible());
+    QVERIFY(!plot->yAxis2->visible());
+    QVERIFY(plot->xAxis->tickLabels());
+    QVERIFY(!plot->yAxis->tickLabels());
+
+    QCPAxis* f = plot->xAxis;
+    QCOMPARE(f->label(), QString::fromUtf8(EDITION_TEXT("f, Гц", "f, Hz")));
+    QCOMPARE(f->labelFont(), QFont(family, 14));
+    QCOMPARE(f->tickLabelFont(), QFont(family, 12));
+    QCOMPARE(f->labelColor(), QColor(Qt::darkGreen));
+    QCOMPARE(f->tickLabelColor(), QColor(Qt::darkGreen));
+    QCOMPARE(f->scaleType(), QCPAxis::stLogarithmic);
+    QCOMPARE(f->tickPen(), drawnPen(Qt::darkGreen, 3.5));
+    QCOMPARE(f->subTickPen(), drawnPen(Qt::darkGreen, 2.5));
+    QCOMPARE(f->basePen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(f->tickLengthIn(), 10);
+    QCOMPARE(f->subTickLengthIn(), 7);
+    QCOMPARE(f->grid()->pen(), drawnPen(QColor(100, 100, 100), 1.2, Qt::DotLine));
+    QCOMPARE(f->grid()->subGridPen(), drawnPen(QColor(130, 130, 130), 1.0, Qt::DotLine));
+    QVERIFY(f->grid()->subGridVisible());
+    QCOMPARE(f->grid()->zeroLinePen().style(), Qt::NoPen);
+    QVERIFY(sameEnding(f->upperEnding(), arrow));
+    QCOMPARE(f->lowerEnding().style(), QCPLineEnding::esNone);
+
+    QCPAxis* i = plot->yAxis;
+    QCOMPARE(i->label(), QString::fromUtf8(EDITION_TEXT("I, Вт/м", "I, W/m")) + QChar(0x00B2));
+    QCOMPARE(i->labelFont(), QFont(family, 14));
+    QCOMPARE(i->labelColor(), QColor(Qt::darkMagenta));
+    QCOMPARE(i->scaleType(), QCPAxis::stLogarithmic);
+    QCOMPARE(i->tickPen(), drawnPen(Qt::darkMagenta, 2.0));
+    QCOMPARE(i->subTickPen(), drawnPen(Qt::darkMagenta, 1.0));
+    QCOMPARE(i->basePen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(i->tickLengthIn(), 10);
+    QCOMPARE(i->subTickLengthIn(), 5);
+    QCOMPARE(i->grid()->pen(), drawnPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
+    QCOMPARE(i->grid()->subGridPen(), drawnPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
+    QVERIFY(i->grid()->subGridVisible());
+    QCOMPARE(i->grid()->zeroLinePen().style(), Qt::NoPen);
+    QVERIFY(sameEnding(i->upperEnding(), arrow));
+
+    QCOMPARE(plot->yAxis2->scaleType(), QCPAxis::stLinear);
+
+    QCOMPARE(f->range().lower, 25.0);
+    QCOMPARE(f->range().upper, 15000.0);
+    QCOMPARE(plot->yAxis2->range().lower, -10.0);
+    QCOMPARE(plot->yAxis2->range().upper, 100.0);
+    QCOMPARE(i->range().lower, 1e-13);
+    QCOMPARE(i->range().upper, 0.01);
+}
+
+void ListeningPageTest::ticksSharedWithContourPlot()
+{
+    MainWindow window;
+    auto* contours = child<QCustomPlot>(&window, "widget");
+    auto* listening = child<QCustomPlot>(&window, "widget_2");
+    QCPAxisTicker* frequencyTicker = listening->xAxis->ticker().data();
+    QCPAxisTicker* intensityTicker = listening->yAxis->ticker().data();
+    QVERIFY(dynamic_cast<QCPAxisTickerLog*>(frequencyTicker));
+    QVERIFY(dynamic_cast<QCPAxisTickerLog*>(intensityTicker));
+    QVERIFY(frequencyTicker != intensityTicker);
+    QCOMPARE(frequencyTicker, contours->xAxis->ticker().data());
+    QCOMPARE(intensityTicker, contours->yAxis->ticker().data());
+}
+
+void ListeningPageTest::contoursMatchContourPlot()
+{
+    MainWindow window;
+    auto* contours = child<QCustomPlot>(&window, "widget");
+    auto* listening = child<QCustomPlot>(&window, "widget_2");
+    QVERIFY(contours->graphCount() >= 5);
+    for (int k = 0; k < 5; ++k) {
+        const auto mine = listening->graph(k)->data();
+        const auto theirs = contours->graph(k)->data();
+        QCOMPARE(mine->size(), theirs->size());
+        for (auto a = mine->constBegin(), b = theirs->constBegin(); a != mine->constEnd(); ++a, ++b) {
+            QCOMPARE(a->key, b->key);
+            QCOMPARE(a->value, b->value);
+        }
+    }
+}
+
+// No signal of the plot is connected and it has no interactions: presses,
+// drags and the wheel leave it, the readouts and the speakers alone.
+void ListeningPageTest::plotIgnoresTheMouse()
+{
+    MainWindow window;
+    QVERIFY(openListeningPage(window));
+    auto* plot = child<QCustomPlot>(&window, "widget_2");
+    const QStringList readouts = lineEditTexts(&window);
+    QVector<DotLook> looks;
+    for (int i = 5; i < 13; ++i)
+        looks << lookOf(plot->graph(i));
+
+    const QPoint onDot = dotPixel(plot, 1000);
+    const QPoint elsewhere = QPointF(plot->xAxis->coordToPixel(200), plot->yAxis2->coordToPixel(20)).toPoint();
+    QTest::mousePress(plot, Qt::LeftButton, {}, onDot);
+    QMouseEvent drag(QEvent::MouseMove, elsewhere, plot->mapToGlobal(elsewhere), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &drag);
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, elsewhere);
+    QWheelEvent wheel(QPointF(onDot), QPointF(plot->mapToGlobal(onDot)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    QTest::mouseDClick(plot, Qt::LeftButton, {}, onDot);
+
+    QCOMPARE(plot->xAxis->range().lower, 25.0);
+    QCOMPARE(plot->xAxis->range().upper, 15000.0);
+    QCOMPARE(plot->yAxis2->range().lower, -10.0);
+    QCOMPARE(plot->yAxis2->range().upper, 100.0);
+    QCOMPARE(plot->yAxis->range().lower, 1e-13);
+    QCOMPARE(plot->yAxis->range().upper, 0.01);
+    QCOMPARE(plot->graphCount(), 13);
+    for (int i = 5; i < 13; ++i)
+        COMPARE_LOOK(lookOf(plot->graph(i)), looks[i - 5], QStringLiteral("graph %1").arg(i));
+    QCOMPARE(lineEditTexts(&window), readouts);
+    QVERIFY(recordedTones().isEmpty());
+}
+
+void ListeningPageTest::sliderStartState()
+{
+    MainWindow window;
+    auto* slider = child<QSlider>(&window, "horizontalSlider");
+    QCOMPARE(slider->minimum(), 40);
+    QCOMPARE(slider->maximum(), 13500);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 250);
+    QCOMPARE(slider->sliderPosition(), 1000);
+    QCOMPARE(slider->value(), 1000);
+    QCOMPARE(child<QLineEdit>(&window, "lineEdit")->text(),
+             QString::fromUtf8(EDITION_TEXT("f = 1000 Гц", "f = 1000 Hz")));
+    // The tone field starts without its trailing blank.
+    QCOMPARE(child<QLineEdit>(&window, "lineEdit_6")->text(), QStringLiteral("f ="));
+    QVERIFY(recordedTones().isEmpty());
+}
+
+// Each row: where the slider stands, what the user does (a key, or an action
+// the slider is asked to take), the action the slider then reports, and where it ends.
+void ListeningPageTest::sliderActions_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("key right: single step up") << 1000 << int(Qt::Key_Right) << int(QAbstractSlider::SliderSingleStepAdd) << 1001;
+    QTest::newRow("key left: single step down") << 1000 << int(Qt::Key_Left) << int(QAbstractSlider::SliderSingleStepSub) << 999;
+    QTest::newRow("key page up: page step up") << 1000 << int(Qt::Key_PageUp) << int(QAbstractSlider::SliderPageStepAdd) << 1250;
+    QTest::newRow("key page down: page step down") << 1000 << int(Qt::Key_PageDown) << int(QAbstractSlider::SliderPageStepSub) << 750;
+    QTest::newRow("key home: to minimum") << 1000 << int(Qt::Key_Home) << int(QAbstractSlider::SliderToMinimum) << 40;
+    QTest::newRow("key end: to maximum") << 1000 << int(Qt::Key_End) << int(QAbstractSlider::SliderToMaximum) << 13500;
+    QTest::newRow("single step up") << 5000 << 0 << int(QAbstractSlider::SliderSingleStepAdd) << 5001;
+    QTest::newRow("single step down") << 5000 << 0 << int(QAbstractSlider::SliderSingleStepSub) << 4999;
+    QTest::newRow("page step up") << 5000 << 0 << int(QAbstractSlider::SliderPageStepAdd) << 5250;
+    QTest::newRow("page step down") << 5000 << 0 << int(QAbstractSlider::SliderPageStepSub) << 4750;
+    QTest::newRow("to minimum") << 5000 << 0 << int(QAbstractSlider::SliderToMinimum) << 40;
+    QTest::newRow("to maximum") << 5000 << 0 << int(QAbstractSlider::SliderToMaximum) << 13500;
+    QTest::newRow("page step up stops at the top") << 13400 << 0 << int(QAbstractSlider::SliderPageStepAdd) << 13500;
+    QTest::newRow("page step down stops at the bottom") << 100 << 0 << int(QAbstractSlider::SliderPageStepSub) << 40;
+    QTest::newRow("single step down at the bottom") << 40 << 0 << int(QAbstractSlider::SliderSingleStepSub) << 40;
+    QTest::newRow("single step up at the top") << 13500 << 0 << int(QAbstractSlider::SliderSingleStepAdd) << 13500;
+}
+
+void ListeningPageTest::sliderActions()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, action);
+    QFETCH(int, end);
+
+    MainWindow window;
+    QVERIFY(openListeningPage(window));
+    auto* slider = child<QSlider>(&window, "horizontalSlider");
+    auto* readout = child<QLineEdit>(&window, "lineEdit");
+    // Placed without an action, so the readout still shows 1000 Hz.
+    slider->setValue(start);
+    QCOMPARE(readout->text(), frequencyReadout(1000));
+
+    QSignalSpy reported(slider, &QAbstractSlider::actionTriggered);
+    if (key)
+        QTest::keyClick(slider, Qt::Key(key));
+    else
+        slider->triggerAction(QAbstractSlider::SliderAction(action));
+
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.first().first().toInt(), action);
+    QCOMPARE(slider->sliderPosition(), end);
+    QCOMPARE(slider->value(), end);
+    QCOMPARE(readout->text(), frequencyReadout(end));
+    QCOMPARE(child<QLineEdit>(&window, "lineEdit_6")->text(), QStringLiteral("f ="));
+    QVERIFY(recordedTones().isEmpty());
+}
+
+// Dragging the handle with the mouse: the readout follows it at every move,
+// before the button is let go, and stops at both ends of the range.
+void ListeningPageTest::sliderDrag()
+{
+    MainWindow window;
+    QVERIFY(openListeningPage(window));
+    auto* slider = child<QSlider>(&window, "horizontalSlider");
+    auto* readout = child<QLineEdit>(&window, "lineEdit");
+    QWindow* handle = window.windowHandle();
+    QVERIFY(handle);
+    auto inWindow = [&](QPoint onSlider) { return slider->mapTo(&window, onSlider); };
+
+    QPoint at = sliderHandleCentre(slider);
+    QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(at));
+    QVERIFY(slider->isSliderDown());
+    QCOMPARE(slider->sliderPosition(), 1000);
+
+    int previous = 1000;
+    for (int step = 0; step < 3; ++step) {
+        at.rx() += 40;
+        QTest::mouseMove(handle, inWindow(at));
+        QVERIFY(slider->isSliderDown());
+        QVERIFY2(slider->sliderPosition() > previous, qPrintable(QString::number(slider->sliderPosition())));
+        QCOMPARE(readout->text(), frequencyReadout(slider->sliderPosition()));
+        previous = slider->sliderPosition();
+    }
+    QTest::mouseMove(handle, inWindow(QPoint(slider->width() + 20, at.y())));
+    QCOMPARE(slider->sliderPosition(), 13500);
+    QCOMPARE(readout->text(), frequencyReadout(13500));
+    QTest::mouseMove(handle, inWindow(QPoint(-20, at.y())));
+    QCOMPARE(slider->sliderPosition(), 40);
+    QCOMPARE(readout->text(), frequencyReadout(40));
+    QTest::mouseMove(handle, inWindow(QPoint(slider->width() / 2, at.y())));
+    const int middle = slider->sliderPosition();
+    QVERIFY(middle > 40 && middle < 13500);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(QPoint(slider->width() / 2, at.y())));
+    QVERIFY(!slider->isSliderDown());
+    QCOMPARE(slider->value(), middle);
+    QCOMPARE(readout->text(), frequencyReadout(middle));
+    QVERIFY(recordedTones().isEmpty());
+}
+
+void ListeningPageTest::playButton_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("frequency");
+    QTest::newRow("at the start") << int(QAbstractSlider::SliderNoAction) << 1000;
+    QTest::newRow("after a page step") << int(QAbstractSlider::SliderPageStepAdd) << 1250;
+    QTest::newRow("at the bottom end") << int(QAbstractSlider::SliderToMinimum) << 40;
+    QTest::newRow("at the top end") << int(QAbstractSlider::SliderToMaximum) << 13500;
+}
+
+void ListeningPageTest::playButton()
+{
+    QFETCH(int, action);
+    QFETCH(int, frequency);
+
+    MainWindow window;
+    QVERIFY(openListeningPage(window));
+    auto* slider = child<QSlider>(&window, "horizontalSlider");
+    auto* plot = child<QCustomPlot>(&window, "widget_2");
+    slider->triggerAction(QAbstractSlider::SliderAction(action));
+    QCOMPARE(child<QLineEdit>(&window, "lineEdit")->text(), frequencyReadout(frequency));
+
+    const QStringList readouts = lineEditTexts(&window);
+    QVector<DotLook> looks;
+    for (int i = 5; i < 13; ++i)
+        looks << lookOf(plot->graph(i));
+    int replots = 0;
+    connect(plot, &QCustomPlot::afterReplot, this, [&] { ++replots; });
+
+    QVERIFY(clickVisible(&window, "pushButton_4"));
+
+    QCOMPARE(recordedTones().size(), 1);
+    QCOMPARE(recordedTones()[0].frequencyHz, unsigned(frequency));
+    QCOMPARE(recordedTones()[0].durationMs, 1500u);
+    QCOMPARE(lineEditTexts(&window), readouts);
+    QCOMPARE(slider->sliderPosition(), frequency);
+    QCOMPARE(plot->graphCount(), 13);
+    for (int i = 5; i < 13; ++i)
+        COMPARE_LOOK(lookOf(plot->graph(i)), looks[i - 5], QStringLiteral("graph %1").arg(i));
+    QCOMPARE(replots, 0);
+}
+
+void ListeningPageTest::startButton_data()
+{
+    QTest::addColumn<int>("earlierPresses");
+    QTest::newRow("first press") << 0;
+    QTest::newRow("second press") << 1;
+}
+
+void ListeningPageTest::startButton()
+{
+    QFETCH(int, earlierPresses);
+
+    MainWindow window;
+    QVERIFY(openListeningPage(window));
+    auto* plot = child<QCustomPlot>(&window, "widget_2");
+    auto* readout = child<QLineEdit>(&window, "lineEdit_6");
+    for (int press = 0; press < earlierPresses; ++press)
+        QVERIFY(clickVisible(&window, "pushButton_9"));
+    const QStringList otherReadouts = lineEditTexts(&window, "lineEdit_6");
+    recordedTones().clear();
+
+    QVector<Moment> moments;
+    setToneHook([&](const ToneCall& call) {
+        Moment moment;
+        moment.call = call;
+        moment.readout = readout->text();
+        moment.graphCount = plot->graphCount();
+        for (int g = 5; g < plot->graphCount(); ++g)
+            moment.looks << lookOf(plot->graph(g));
+        // What the plot last painted: the highlighted dot, and the one before it.
+        const QImage shown = plot->grab().toImage();
+        const int i = moments.size();
+        const QPoint centre = dotPixel(plot, toneFrequencies[qMin(i, 7)]);
+        moment.centrePixel = shown.pixel(centre);
+        moment.ringPixel = shown.pixel(centre - QPoint(0, 8));
+        moment.previousDotPixel = i > 0 ? shown.pixel(dotPixel(plot, toneFrequencies[i - 1])) : 0;
+        moments << moment;
+    });
+    QVERIFY(clickVisible(&window, "pushButton_9"));
+    setToneHook({});
+
+    QCOMPARE(moments.size(), 8);
+    QCOMPARE(recordedTones().size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const Moment& m = moments[i];
+        const QString at = QStringLiteral("tone %1: ").arg(i);
+        QCOMPARE(m.call.frequencyHz, toneFrequencies[i]);
+        QCOMPARE(m.call.durationMs, 3000u);
+        QCOMPARE(m.readout, frequencyReadout(int(toneFrequencies[i])));
+        // Centre dots are added on the first press only, one per tone.
+        QCOMPARE(m.graphCount, earlierPresses ? 21 : 14 + i);
+        for (int j = 0; j < 8; ++j) {
+            const double key = (j <= i || earlierPresses) ? toneFrequencies[j] : dotFrequenciesAtStart[j];
+            COMPARE_LOOK(m.looks[j], j == i ? dot(Qt::red, 21, key) : dot(Qt::black, 15, key),
+                         at + QStringLiteral("dot %1").arg(j));
+        }
+        for (int j = 0; 13 + j < m.graphCount; ++j)
+            COMPARE_LOOK(m.looks[8 + j], j == i ? dot(Qt::yellow, 11, toneFrequencies[j])
+                                                : dot(Qt::black, 11, toneFrequencies[j]),
+                         at + QStringLiteral("centre %1").arg(j));
+        // On screen: a red ring with a yellow centre, and the previous dot black again.
+        QCOMPARE(QColor(m.centrePixel), QColor(Qt::yellow));
+        QCOMPARE(QColor(m.ringPixel), QColor(Qt::red));
+        if (i > 0)
+            QCOMPARE(QColor(m.previousDotPixel), QColor(Qt::black));
+    }
+
+    QCOMPARE(plot->graphCount(), 21);
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(plot->graph(k)->pen(), drawnPen(Qt::blue, 3.0));
+    for (int i = 0; i < 8; ++i) {
+        COMPARE_LOOK(lookOf(plot->graph(5 + i)), dot(Qt::black, 15, toneFrequencies[i]),
+                     QStringLiteral("dot %1 afterwards").arg(i));
+        COMPARE_LOOK(lookOf(plot->graph(13 + i)), dot(Qt::black, 11, toneFrequencies[i]),
+                     QStringLiteral("centre %1 afterwards").arg(i));
+    }
+    QCOMPARE(plot->graph(10)->data()->constBegin()->key, 1850.0);
+    // Emptied with a trailing blank, unlike the first "f =".
+    QCOMPARE(readout->text(), QStringLiteral("f = "));
+    QCOMPARE(lineEditTexts(&window, "lineEdit_6"), otherReadouts);
+    const QImage shown = plot->grab().toImage();
+    QCOMPARE(QColor(shown.pixel(dotPixel(plot, 13500))), QColor(Qt::black));
+}
+
+QTEST_MAIN(ListeningPageTest)
+#include "tst_listening_page.moc"
