@@ -1,0 +1,801 @@
+// The definitions page and the loudness-level page: their widgets and layouts,
+// the formula pictures, the texts with their formatting, and the buttons.
+#include "mainwindow.h"
+#include "edition.h"
+#include "windowtest.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QStringList messages;
+void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    messages << text;
+}
+
+const char* const russianOnlyLabels[] = {"label_13", "label_21", "label_33"};
+
+// A layout item in words: a widget or layout by name, or the kind of spacer,
+// with its alignment when it has one.
+QString describe(QLayoutItem* item)
+{
+    if (!item)
+        return QString();
+    QString text;
+    if (QWidget* widget = item->widget())
+        text = widget->objectName();
+    else if (QLayout* layout = item->layout())
+        text = layout->objectName();
+    else if (QSpacerItem* spacer = item->spacerItem()) {
+        const QSizePolicy policy = spacer->sizePolicy();
+        if (policy.horizontalPolicy() == QSizePolicy::Expanding && policy.verticalPolicy() == QSizePolicy::Minimum
+            && spacer->sizeHint() == QSize(40, 20))
+            text = QStringLiteral("hspacer");
+        else if (policy.horizontalPolicy() == QSizePolicy::Minimum && policy.verticalPolicy() == QSizePolicy::Expanding
+                 && spacer->sizeHint() == QSize(20, 40))
+            text = QStringLiteral("vspacer");
+        else
+            text = QStringLiteral("other spacer");
+    }
+    const Qt::Alignment alignment = item->alignment();
+    QStringList parts;
+    if (alignment & Qt::AlignLeft)
+        parts << QStringLiteral("left");
+    if (alignment & Qt::AlignRight)
+        parts << QStringLiteral("right");
+    if (alignment & Qt::AlignHCenter)
+        parts << QStringLiteral("hcenter");
+    if (alignment & Qt::AlignBottom)
+        parts << QStringLiteral("bottom");
+    if (alignment & ~(Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignBottom))
+        parts << QStringLiteral("other");
+    if (!parts.isEmpty())
+        text += QLatin1Char('@') + parts.join(QLatin1Char(','));
+    return text;
+}
+
+// The runs of a rich text, each with its character format, paragraph by paragraph.
+struct Run {
+    QString text;
+    QTextCharFormat format;
+};
+
+QVector<Run> runsOf(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QVector<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            runs.append({QStringLiteral("\n"), QTextCharFormat()});
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.append({it.fragment().text(), it.fragment().charFormat()});
+    }
+    return runs;
+}
+
+QString flagsOf(const QTextCharFormat& format)
+{
+    QStringList flags;
+    if (format.fontWeight() > QFont::Normal)
+        flags << QStringLiteral("b");
+    if (format.fontItalic())
+        flags << QStringLiteral("i");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        flags << QStringLiteral("sub");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        flags << QStringLiteral("sup");
+    return flags.join(QLatin1Char(','));
+}
+
+// The visible text with bold, italic, subscript and superscript runs marked as
+// {flags:text}, e.g. "{i:I}{i,sub:0}". Neighbouring runs of equal marks are joined.
+QString marked(const QString& html)
+{
+    QString result;
+    QString pendingFlags;
+    QString pendingText;
+    auto flush = [&] {
+        result += pendingFlags.isEmpty() ? pendingText
+                                         : QStringLiteral("{%1:%2}").arg(pendingFlags, pendingText);
+        pendingText.clear();
+    };
+    for (const Run& run : runsOf(html)) {
+        const QString flags = flagsOf(run.format);
+        if (flags != pendingFlags) {
+            flush();
+            pendingFlags = flags;
+        }
+        pendingText += run.text;
+    }
+    flush();
+    return result;
+}
+
+std::unique_ptr<MainWindow> shownWindow(int page)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1920, 1080);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    child<QStackedWidget>(window.get(), "stackedWidget")->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+class DefinitionsPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void members();
+    void grids_data();
+    void grids();
+    void boxContents_data();
+    void boxContents();
+    void labelFontsAndWrapping_data();
+    void labelFontsAndWrapping();
+    void imageLabels_data();
+    void imageLabels();
+    void imagesOfOtherSizes_data();
+    void imagesOfOtherSizes();
+    void buttonsAtTheEnds_data();
+    void buttonsAtTheEnds();
+    void navigation_data();
+    void navigation();
+    void texts_data();
+    void texts();
+    void formatting_data();
+    void formatting();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void pressureLegendNoBreakSpace();
+    void headingsCentred();
+};
+
+void DefinitionsPagesTest::members()
+{
+    MainWindow window;
+    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
+    QCOMPARE(stack->widget(3), child<QWidget>(&window, "page_6"));
+    QCOMPARE(stack->widget(4), child<QWidget>(&window, "page_8"));
+
+    for (const char* name : russianOnlyLabels) {
+        QLabel* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+#ifdef ACOUSTICS_EDITION_RU
+        QVERIFY2(label, name);
+#else
+        QVERIFY2(!label, name);
+#endif
+    }
+
+    // Each framed group is a plain box with its column installed on it.
+    const char* const frames[] = {"verticalFrame", "verticalFrame1", "verticalFrame2", "verticalFrame_2"};
+    for (const char* name : frames) {
+        auto* frame = child<QFrame>(&window, name);
+        QCOMPARE(frame->frameShape(), QFrame::Box);
+        QCOMPARE(frame->frameShadow(), QFrame::Plain);
+        QCOMPARE(frame->lineWidth(), 1);
+        QVERIFY2(qobject_cast<QVBoxLayout*>(frame->layout()), name);
+        QCOMPARE(frame->parentWidget(), child<QWidget>(&window, name == frames[3] ? "page_8" : "page_6"));
+    }
+#ifdef ACOUSTICS_EDITION_RU
+    auto* loudness = child<QLabel>(&window, "label_21");
+    QCOMPARE(loudness->frameShape(), QFrame::Box);
+    QCOMPARE(loudness->parentWidget(), child<QWidget>(&window, "page_8"));
+#endif
+}
+
+// Every cell of the two page grids, row by row, and the rows in the order
+// the cells were added.
+void DefinitionsPagesTest::grids_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("addedRows");
+
+    QTest::newRow("definitions") << "gridLayout_8" << 2
+        << QStringList{"", "", "horizontalLayout_2", "vspacer", "verticalLayout_5", "vspacer", "horizontalLayout_8"}
+        << QList<int>{4, 2, 6, 5, 3};
+#ifdef ACOUSTICS_EDITION_RU
+    QTest::newRow("loudness level") << "gridLayout_9" << 0
+        << QStringList{"horizontalLayout_14", "vspacer", "label_21", "verticalFrame_2", "vspacer", "horizontalLayout_17"}
+        << QList<int>{3, 0, 2, 1, 4, 5};
+#else
+    QTest::newRow("loudness level") << "gridLayout_9" << 0
+        << QStringList{"horizontalLayout_14", "vspacer", "verticalFrame_2", "vspacer", "horizontalLayout_17"}
+        << QList<int>{2, 3, 1, 0, 4};
+#endif
+}
+
+void DefinitionsPagesTest::grids()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, column);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, addedRows);
+
+    MainWindow window;
+    auto* layout = window.findChild<QGridLayout*>(grid);
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 6);
+    QCOMPARE(layout->contentsMargins(), QMargins(11, 11, 11, 11));
+    QCOMPARE(layout->rowCount(), rows.size());
+    QCOMPARE(layout->columnCount(), column + 1);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int c = 0; c < column; ++c)
+            QVERIFY2(!layout->itemAtPosition(row, c), qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(c)));
+        QCOMPARE(describe(layout->itemAtPosition(row, column)), rows[row]);
+    }
+
+    QCOMPARE(layout->count(), addedRows.size());
+    for (int i = 0; i < layout->count(); ++i) {
+        int row, col, rowSpan, columnSpan;
+        layout->getItemPosition(i, &row, &col, &rowSpan, &columnSpan);
+        QCOMPARE(row, addedRows[i]);
+        QCOMPARE(col, column);
+        QCOMPARE(rowSpan, 1);
+        QCOMPARE(columnSpan, 1);
+    }
+}
+
+// The items of each box in the order they were added, with their alignments.
+// Installed boxes have margins 11, nested ones none.
+void DefinitionsPagesTest::boxContents_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("definition frames") << "verticalLayout_5" << 0
+        << QStringList{"verticalFrame", "verticalFrame1", "verticalFrame2", "vspacer", "vspacer"};
+    QTest::newRow("intensity") << "verticalLayout_6" << 11 << QStringList{"label_6", "horizontalLayout_5"};
+    QTest::newRow("intensity formula") << "horizontalLayout_5" << 0 << QStringList{"label_11", "label_12"};
+    QTest::newRow("level") << "verticalLayout_7" << 11 << QStringList{"label_14", "horizontalLayout_9", "label_17"};
+    QTest::newRow("level formula") << "horizontalLayout_9" << 0 << QStringList{"label_15", "label_16"};
+#ifdef ACOUSTICS_EDITION_RU
+    QTest::newRow("pressure") << "verticalLayout_8" << 11 << QStringList{"label_18", "label_13", "horizontalLayout_18"};
+#else
+    QTest::newRow("pressure") << "verticalLayout_8" << 11 << QStringList{"label_18", "horizontalLayout_18"};
+#endif
+    QTest::newRow("pressure formula") << "horizontalLayout_18" << 0 << QStringList{"label_39", "label_40"};
+    QTest::newRow("definitions heading") << "horizontalLayout_2" << 0 << QStringList{"hspacer", "label_7", "hspacer"};
+    QTest::newRow("definitions buttons") << "horizontalLayout_8" << 0
+        << QStringList{"pushButton_8", "pushButton_13@right,bottom"};
+#ifdef ACOUSTICS_EDITION_RU
+    QTest::newRow("loudness frame") << "verticalLayout_15" << 11
+        << QStringList{"label_20", "label_19@hcenter", "label_30", "label_33"};
+#else
+    QTest::newRow("loudness frame") << "verticalLayout_15" << 11
+        << QStringList{"label_20", "label_19@hcenter", "label_30"};
+#endif
+    QTest::newRow("loudness heading") << "horizontalLayout_14" << 0 << QStringList{"hspacer", "label_3", "hspacer"};
+    QTest::newRow("loudness buttons") << "horizontalLayout_17" << 0
+        << QStringList{"pushButton_16@left", "pushButton_17@right"};
+}
+
+void DefinitionsPagesTest::boxContents()
+{
+    QFETCH(QString, box);
+    QFETCH(int, margin);
+    QFETCH(QStringList, items);
+
+    MainWindow window;
+    auto* layout = window.findChild<QBoxLayout*>(box);
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 6);
+    QCOMPARE(layout->contentsMargins(), QMargins(margin, margin, margin, margin));
+    QStringList found;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        found << describe(item);
+        QCOMPARE(layout->stretch(i), 0);
+        // A widget belongs to the page or frame that its box is on.
+        if (QWidget* widget = item->widget())
+            QCOMPARE(widget->parentWidget(), layout->parentWidget());
+    }
+    QCOMPARE(found, items);
+}
+
+// The form's point size of each label (0: no font of its own) and its word wrap.
+void DefinitionsPagesTest::labelFontsAndWrapping_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("wordWrap");
+
+    QTest::newRow("label_7") << "label_7" << 12 << false;
+    QTest::newRow("label_6") << "label_6" << 14 << true;
+    QTest::newRow("label_12") << "label_12" << 14 << true;
+    QTest::newRow("label_14") << "label_14" << 14 << true;
+    QTest::newRow("label_16") << "label_16" << 14 << true;
+    QTest::newRow("label_17") << "label_17" << 14 << false;
+    QTest::newRow("label_18") << "label_18" << 14 << true;
+    QTest::newRow("label_40") << "label_40" << 0 << true;
+    QTest::newRow("label_3") << "label_3" << 0 << false;
+    QTest::newRow("label_20") << "label_20" << 0 << true;
+    QTest::newRow("label_30") << "label_30" << 0 << true;
+#ifdef ACOUSTICS_EDITION_RU
+    QTest::newRow("label_13") << "label_13" << 0 << false;
+    QTest::newRow("label_33") << "label_33" << 0 << true;
+    QTest::newRow("label_21") << "label_21" << 0 << true;
+#endif
+    for (const char* button : {"pushButton_8", "pushButton_13", "pushButton_16", "pushButton_17"})
+        QTest::newRow(button) << button << 12 << false;
+}
+
+void DefinitionsPagesTest::labelFontsAndWrapping()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pointSize);
+    QFETCH(bool, wordWrap);
+
+    MainWindow window;
+    QWidget* widget = child<QWidget>(&window, qPrintable(name));
+    if (pointSize == 0) {
+        QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(widget->font(), window.font());
+    } else {
+        QVERIFY(widget->testAttribute(Qt::WA_SetFont));
+        QCOMPARE(widget->font().pointSize(), pointSize);
+        QVERIFY(!widget->font().bold());
+        QCOMPARE(widget->font().family(), window.font().family());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->wordWrap(), wordWrap);
+    if (name == QLatin1String("pushButton_8")) {
+        QCOMPARE(widget->minimumSize(), QSize(93, 28));
+        QCOMPARE(widget->maximumSize(), QSize(93, 28));
+    }
+}
+
+void DefinitionsPagesTest::imageLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("maximum");
+    QTest::addColumn<bool>("scaled");
+
+    QTest::newRow("intensity") << "label_11" << "I.png" << QSize(124, 69) << true;
+    QTest::newRow("level") << "label_15" << "L.png" << QSize(231, 77) << true;
+    QTest::newRow("pressure") << "label_39" << "P.png" << EDITION_TEXT(QSize(174, 100), QSize(180, 105)) << false;
+    QTest::newRow("loudness level") << "label_19" << "Lh.png" << QSize(239, 71) << false;
+}
+
+void DefinitionsPagesTest::imageLabels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QSize, maximum);
+    QFETCH(bool, scaled);
+
+    MainWindow window;
+    auto* label = child<QLabel>(&window, qPrintable(name));
+    const QSizePolicy policy = label->sizePolicy();
+    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(policy.horizontalStretch(), 0);
+    QCOMPARE(policy.verticalStretch(), 0);
+    QCOMPARE(label->maximumSize(), maximum);
+    QCOMPARE(label->minimumSize(), QSize(0, 0));
+    QCOMPARE(label->hasScaledContents(), scaled);
+    QCOMPARE(label->text(), QString());
+
+    // The picture from the working folder, still there after the texts were set.
+    const QImage expected(file);
+    QVERIFY2(!expected.isNull(), qPrintable(file + " is missing from " + QDir::currentPath()));
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
+    // Unscaled pictures are cut beyond the limit, scaled ones stretched to it.
+    QVERIFY2(expected.width() <= maximum.width() && expected.height() <= maximum.height(),
+             qPrintable(QStringLiteral("%1 is %2 x %3").arg(file).arg(expected.width()).arg(expected.height())));
+    if (scaled) {
+        const double aspect = double(expected.width()) / expected.height();
+        const double limit = double(maximum.width()) / maximum.height();
+        QVERIFY2(qAbs(aspect / limit - 1) < 0.05, qPrintable(file));
+    }
+}
+
+// Pictures larger or smaller than their labels, or none at all: the scaled
+// labels stretch them, the unscaled ones show them at their own size (cut off
+// beyond the limit), and nothing is reported.
+void DefinitionsPagesTest::imagesOfOtherSizes_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::newRow("larger than every label") << QSize(600, 400);
+    QTest::newRow("smaller than every label") << QSize(24, 12);
+    QTest::newRow("no files") << QSize();
+}
+
+void DefinitionsPagesTest::imagesOfOtherSizes()
+{
+    QFETCH(QSize, imageSize);
+    const QColor red(255, 0, 0);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (imageSize.isValid()) {
+        for (const char* file : {"I.png", "L.png", "P.png", "Lh.png"})
+            QVERIFY(filled(imageSize, red).save(dir.filePath(QString::fromLatin1(file))));
+    }
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    auto window = std::make_unique<MainWindow>();
+    qInstallMessageHandler(previous);
+    QDir::setCurrent(previousDir);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    auto isRed = [&](const QImage& image, int x, int y) { return QColor(image.pixel(x, y)) == red; };
+    for (int page : {3, 4}) {
+        child<QStackedWidget>(window.get(), "stackedWidget")->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QStringList names = page == 3 ? QStringList{"label_11", "label_15", "label_39"}
+                                            : QStringList{"label_19"};
+        for (const QString& name : names) {
+            auto* label = child<QLabel>(window.get(), qPrintable(name));
+            QVERIFY2(label->isVisible(), qPrintable(name));
+            const QSize size = label->size();
+            QVERIFY2(size.width() <= label->maximumWidth() && size.height() <= label->maximumHeight(), qPrintable(name));
+            if (!imageSize.isValid()) {
+                QVERIFY2(label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(name));
+                continue;
+            }
+            const QImage shot = label->grab().toImage();
+            const int w = shot.width(), h = shot.height();
+            if (label->hasScaledContents() || imageSize.width() > label->maximumWidth()) {
+                // Stretched to the label, or cut off at its edges: the label is filled.
+                for (QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2)})
+                    QVERIFY2(isRed(shot, p.x(), p.y()), qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(p.x()).arg(p.y())));
+            } else if (name == QLatin1String("label_39")) {
+                // At the label's own size: at its left edge, centred vertically.
+                QVERIFY(w > imageSize.width() && h > imageSize.height());
+                QVERIFY(isRed(shot, 1, h / 2));
+                QVERIFY(isRed(shot, imageSize.width() - 2, h / 2));
+                QVERIFY(!isRed(shot, imageSize.width() + 2, h / 2));
+                QVERIFY(!isRed(shot, 1, 1));
+                QVERIFY(!isRed(shot, 1, h - 2));
+            } else {
+                // label_19 is as wide as the picture and stays in the middle of its frame.
+                QCOMPARE(size.width(), imageSize.width());
+                QVERIFY(size.height() >= imageSize.height());
+                QVERIFY(isRed(shot, w / 2, h / 2));
+            }
+        }
+        if (page == 4) {
+            auto* label = child<QLabel>(window.get(), "label_19");
+            auto* frame = child<QFrame>(window.get(), "verticalFrame_2");
+            QVERIFY(qAbs(label->geometry().center().x() - frame->rect().center().x()) <= 1);
+        }
+    }
+    // The texts beside the pictures are in place whatever the pictures are.
+    for (const char* name : {"label_6", "label_12", "label_40", "label_20", "label_30"})
+        QVERIFY2(!visibleText(child<QLabel>(window.get(), name)->text()).trimmed().isEmpty(), name);
+}
+
+// Menu and Next, Back and Menu, at the two ends of the button rows.
+void DefinitionsPagesTest::buttonsAtTheEnds_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("definitions") << 3 << "pushButton_8" << "pushButton_13";
+    QTest::newRow("loudness level") << 4 << "pushButton_16" << "pushButton_17";
+}
+
+void DefinitionsPagesTest::buttonsAtTheEnds()
+{
+    QFETCH(int, page);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+
+    auto window = shownWindow(page);
+    QVERIFY(window);
+    QWidget* shown = child<QStackedWidget>(window.get(), "stackedWidget")->currentWidget();
+    auto* leftButton = child<QPushButton>(window.get(), qPrintable(left));
+    auto* rightButton = child<QPushButton>(window.get(), qPrintable(right));
+    QVERIFY(leftButton->isVisible() && rightButton->isVisible());
+    QCOMPARE(leftButton->parentWidget(), shown);
+    QCOMPARE(leftButton->geometry().left(), 11);
+    QCOMPARE(rightButton->geometry().right(), shown->width() - 12);
+    // Both at the bottom of the page, on one line.
+    QCOMPARE(rightButton->geometry().bottom(), shown->height() - 12);
+    QVERIFY(qAbs(leftButton->geometry().center().y() - rightButton->geometry().center().y()) <= 1);
+    if (page == 3)
+        QCOMPARE(leftButton->size(), QSize(93, 28));
+}
+
+void DefinitionsPagesTest::navigation_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("menu opens definitions") << QStringList{"pushButton_7"} << 3;
+    QTest::newRow("definitions Next") << QStringList{"pushButton_7", "pushButton_13"} << 4;
+    QTest::newRow("definitions Menu") << QStringList{"pushButton_7", "pushButton_8"} << 0;
+    QTest::newRow("loudness level Back") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3;
+    QTest::newRow("loudness level Menu") << QStringList{"pushButton_7", "pushButton_13", "pushButton_17"} << 0;
+    QTest::newRow("back and forth")
+        << QStringList{"pushButton_7", "pushButton_13", "pushButton_16", "pushButton_13"} << 4;
+    QTest::newRow("menu, then definitions again")
+        << QStringList{"pushButton_7", "pushButton_13", "pushButton_17", "pushButton_7"} << 3;
+}
+
+void DefinitionsPagesTest::navigation()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, page);
+
+    auto window = shownWindow(0);
+    QVERIFY(window);
+    for (const QString& name : clicks)
+        QVERIFY2(clickVisible(window.get(), qPrintable(name)), qPrintable(name + " is not on the page shown"));
+    auto* stack = child<QStackedWidget>(window.get(), "stackedWidget");
+    QCOMPARE(stack->currentIndex(), page);
+    QVERIFY(stack->currentWidget()->isVisible());
+}
+
+// What each label and button shows. The Russian full-sentence definitions are
+// checked by their fragments under formatting.
+void DefinitionsPagesTest::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char* name, const char* text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+    };
+    row("label_7", EDITION_TEXT("Основные определения", "Definitions"));
+    row("label_3", EDITION_TEXT("Основные определения", "Definitions"));
+    row("pushButton_8", EDITION_TEXT("Меню", "Menu"));
+    row("pushButton_13", EDITION_TEXT("Далее", "Next"));
+    row("pushButton_16", EDITION_TEXT("Назад", "Back"));
+    row("pushButton_17", EDITION_TEXT("Меню", "Menu"));
+    for (const char* name : {"label_11", "label_15", "label_39", "label_19"})
+        row(name, "");
+    row("label_12", EDITION_TEXT("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
+                                 "; P - acoustic power, S - area, [I] = W/m2"));
+    row("label_16", EDITION_TEXT(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
+                                 "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
+    row("label_17", EDITION_TEXT("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
+#ifdef ACOUSTICS_EDITION_RU
+    row("label_13", "Связь давления с интенсивностью звука:");
+#else
+    row("label_6", "Acoustic intensity:");
+    row("label_14", "Sound intensity level:");
+    row("label_18", "Acoustic pressure is related to acoustic intensity:");
+    row("label_40", "; I — acoustic intensity, <p2>t — time-averaged acoustic pressure, Z— acoustic impedance.");
+    row("label_20", "Loudness Lh (measured in phons):");
+    row("label_30", "pf — acoustic pressure of acoustic signal with a frequency of 1000 Hz the loudness of which "
+                    "is equal to the loudness of the measured acoustic signal;\n"
+                    "p0 = 20uPa — standard acoustic threshold.");
+#endif
+}
+
+void DefinitionsPagesTest::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    MainWindow window;
+    QWidget* widget = child<QWidget>(&window, qPrintable(name));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    QVERIFY(label);
+    if (text.isEmpty()) {
+        QCOMPARE(label->text(), QString());
+        return;
+    }
+    QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body><p")));
+    QVERIFY(label->text().endsWith(QLatin1String("</p></body></html>")));
+    QCOMPARE(visibleText(label->text()), text);
+}
+
+// Marked fragments ({flags:text}, see marked()) that must appear in each text,
+// in this order. For the Russian definitions they also hold the wording that
+// must stand as given.
+void DefinitionsPagesTest::formatting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("fragments");
+
+    auto row = [](const char* name, std::initializer_list<const char*> fragments) {
+        QStringList list;
+        for (const char* fragment : fragments)
+            list << QString::fromUtf8(fragment);
+        QTest::newRow(name) << QString::fromLatin1(name) << list;
+    };
+#ifdef ACOUSTICS_EDITION_RU
+    row("label_6", {"{b:Интенсивность звука} — ", "мощности {i:P}", "площади {i:S}", ":"});
+    row("label_12", {"(Вт/м{sup:2})."});
+    row("label_14", {"{b:Сила звука} (", "децибел", "дБ", ") — ", "логарифм", "интенсивности звука",
+                     "порогу слышимости", "{i:f} = 1 кГц", ":"});
+    row("label_16", {", где {i:I} — интенсивность звука, {i:I}{i,sub:0} — стандартный порог слышимости."});
+    row("label_17", {"Порог слышимости {i:I}{i,sub:0} = 10{sup:-12} Вт/м{sup:2}."});
+    row("label_18", {"{b:Звуковое давление} — ", "переменное давление", "упругой среде", "звуковой волны",
+                     "паскаль (Па)"});
+    row("label_40", {", где {i:I} —\u00a0интенсивность звука, ", "<{i:p}{i,sup:2}{i:>}{i,sub:t} — ", "по времени",
+                     "звуковое давление, ", "{i:Z}— ", "акустическое сопротивление среды."});
+    row("label_20", {"{b:Уровень громкости звука} {i:L}{i,sub:h} (", "{i:фонах}", ") — ", "относительная величина",
+                     "\n", "формулой:"});
+    row("label_30", {"Обозначения в формуле:\n", "{i:p}{i,sub:f} — звуковое давление", "1 кГц", "громк",
+                     "измеряемый звук", "\n{i:p}{i,sub:0} — ", "пороговое звуковое давление", "20 мкПа", "\n",
+                     "{i:f} = 1 кГц", "уровень громкости {i:L}{i,sub:h}", "уровнем звука {i:L}"});
+    row("label_33", {"уровня громкости", "частоты", "уровня звука", "{b:кривые равной громкости}",
+                     "частоты и интенсивности", "одинаково громки"});
+    row("label_21", {"{b:Громкость звука} — ", "субъективное", "восприятие", "звукового давления", "частоты колебаний",
+                     "спектральный состав", "локализация в пространстве", "тембр", "длительность воздействия",
+                     "другие факторы"});
+#else
+    row("label_6", {"{b:Acoustic intensity:}"});
+    row("label_12", {"W/m{sup:2}"});
+    row("label_14", {"{b:Sound intensity level:}"});
+    row("label_16", {"; {i:I} — acoustic intensity, {i:I}{i,sub:0} — acoustic threshold, [L] = dB."});
+    row("label_17", {"{i:I}{i,sub:0} = 10{sup:-12} W/m{sup:2}."});
+    row("label_18", {"{b:Acoustic pressure} is related to acoustic intensity:"});
+    row("label_40", {"; {i:I} —\u00a0acoustic intensity, <{i:p}{i,sup:2}{i:>}{i,sub:t} — time-averaged acoustic "
+                     "pressure, {i:Z}— acoustic impedance."});
+    row("label_20", {"{b:Loudness} {i:L}{i,sub:h} (measured in {i:phons}):"});
+    row("label_30", {"{i:p}{i,sub:f} — acoustic pressure", ";\n{i:p}{i,sub:0} = 20uPa"});
+#endif
+}
+
+void DefinitionsPagesTest::formatting()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, fragments);
+
+    MainWindow window;
+    const QString text = marked(child<QLabel>(&window, qPrintable(name))->text());
+    int from = 0;
+    for (const QString& fragment : fragments) {
+        const int at = text.indexOf(fragment, from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" not found after position %2 in \"%3\"")
+                                         .arg(fragment).arg(from).arg(text)));
+        from = at + fragment.size();
+    }
+}
+
+// Family, colour and the point size shown, at the first run holding a fragment.
+// An empty family or colour means the label's own.
+void DefinitionsPagesTest::fontsAndColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("pointSize");
+
+    auto row = [](const char* name, const char* fragment, const char* family, const char* colour, int pointSize) {
+        const QString f = QString::fromUtf8(fragment);
+        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), f)))
+            << QString::fromLatin1(name) << f << QString::fromLatin1(family) << QString::fromLatin1(colour) << pointSize;
+    };
+    row("label_7", EDITION_TEXT("Основные", "Definitions"), "", "", 16);
+    row("label_3", EDITION_TEXT("Основные", "Definitions"), "", "", 16);
+    row("label_6", EDITION_TEXT("Интенсивность звука", "Acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_12", EDITION_TEXT("единица", "acoustic power"), "sans-serif", "#252525", 14);
+    row("label_12", "2", "sans-serif", "#252525", 14);
+    row("label_14", EDITION_TEXT("Сила звука", "Sound intensity level"), "sans-serif", "#000000", 14);
+    row("label_16", EDITION_TEXT(", где", "; "), "", "", 14);
+    row("label_16", "I", "", "", 14);
+    row("label_16", EDITION_TEXT("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_16", EDITION_TEXT("стандартный порог", "acoustic threshold"), "sans-serif", "#252525", 14);
+    row("label_17", EDITION_TEXT("Вт/м", "W/m"), "", "", 14);
+    row("label_18", EDITION_TEXT("Звуковое давление", "Acoustic pressure"), "sans-serif", "#252525", 14);
+    row("label_18", EDITION_TEXT("паскаль", "is related"), "sans-serif", "#252525", 14);
+    row("label_40", EDITION_TEXT(", где", "; "), "", "", 14);
+    row("label_40", "I", "", "", 14);
+    row("label_40", "<", "", "", 14);
+    row("label_40", "Z", "", "", 14);
+    row("label_40", EDITION_TEXT("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_40", EDITION_TEXT("по времени", "time-averaged"), "sans-serif", "#252525", 14);
+    row("label_40", EDITION_TEXT("сопротивление", "impedance"), "sans-serif", "#252525", 14);
+    row("label_20", EDITION_TEXT("Уровень громкости звука", "Loudness"), "", "", 14);
+    row("label_20", "h", "", "", 14);
+    row("label_30", EDITION_TEXT("Обозначения", "acoustic pressure"), "", "", 14);
+    row("label_30", EDITION_TEXT("20 мкПа", "20uPa"), "", "", 14);
+#ifdef ACOUSTICS_EDITION_RU
+    row("label_14", "логарифм", "sans-serif", "#252525", 14);
+    row("label_14", "децибел", "sans-serif", "#000000", 14);
+    row("label_13", "Связь давления", "sans-serif", "#252525", 14);
+    row("label_20", "формулой", "", "", 14);
+    row("label_30", "совпадает", "", "", 14);
+    row("label_33", "кривые равной громкости", "Tahoma,sans-serif,Arial,Helvetica", "#000000", 14);
+    row("label_33", "одинаково", "Tahoma,sans-serif,Arial,Helvetica", "#000000", 14);
+    row("label_21", "Громкость звука", "sans-serif", "#252525", 14);
+    row("label_21", "другие факторы", "sans-serif", "#252525", 14);
+#endif
+}
+
+void DefinitionsPagesTest::fontsAndColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fragment);
+    QFETCH(QString, family);
+    QFETCH(QString, colour);
+    QFETCH(int, pointSize);
+
+    MainWindow window;
+    auto* label = child<QLabel>(&window, qPrintable(name));
+    const QVector<Run> runs = runsOf(label->text());
+    const Run* found = nullptr;
+    for (const Run& run : runs) {
+        if (run.text.contains(fragment)) {
+            found = &run;
+            break;
+        }
+    }
+    QVERIFY2(found, qPrintable(QStringLiteral("no run holds \"%1\"").arg(fragment)));
+    const QTextCharFormat& format = found->format;
+    QCOMPARE(format.fontFamily(), family);
+    if (colour.isEmpty())
+        QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
+    else
+        QCOMPARE(format.foreground().color().name(), colour);
+    const double shown = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                        : label->font().pointSizeF();
+    QCOMPARE(shown, double(pointSize));
+}
+
+// The legend of the pressure formula keeps "I —" with the word after it.
+void DefinitionsPagesTest::pressureLegendNoBreakSpace()
+{
+    MainWindow window;
+    QTextDocument legend;
+    legend.setHtml(child<QLabel>(&window, "label_40")->text());
+    const QString raw = legend.toRawText();
+    const QString nbsp(QChar(0x00A0));
+    QCOMPARE(raw.count(nbsp), 1);
+    QVERIFY(raw.contains(QString::fromUtf8("I —") + nbsp + QString::fromUtf8(EDITION_TEXT("интенсивность", "acoustic"))));
+    QCOMPARE(legend.blockCount(), 1);
+}
+
+// The definitions heading is a centred paragraph; the loudness-level heading
+// has no alignment of its own, the spacers around it centre it.
+void DefinitionsPagesTest::headingsCentred()
+{
+    MainWindow window;
+    QTextDocument heading;
+    heading.setHtml(child<QLabel>(&window, "label_7")->text());
+    QCOMPARE(heading.blockCount(), 1);
+    QCOMPARE(heading.begin().blockFormat().alignment(), Qt::AlignHCenter);
+    heading.setHtml(child<QLabel>(&window, "label_3")->text());
+    QCOMPARE(heading.blockCount(), 1);
+    QVERIFY(!heading.begin().blockFormat().hasProperty(QTextFormat::BlockAlignment));
+}
+
+QTEST_MAIN(DefinitionsPagesTest)
+#include "tst_definitions_pages.moc"
