@@ -1,0 +1,754 @@
+// The decibel-scale page: its form, the plot with its three vertical scales,
+// and the source list that moves the level line, the name and the marker.
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "edition.h"
+#include "tone_recorder.h"
+#include "windowtest.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <qcustomplot.h>
+#include <climits>
+#include <memory>
+
+namespace {
+const QString Hz = QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
+const QString dB = QString::fromUtf8(EDITION_TEXT(" дБ", " dB"));
+const QString Wm2 = QString::fromUtf8(EDITION_TEXT(" Вт/м", " W/m")) + QChar(0x00B2);
+const QString Pa = QString::fromUtf8(EDITION_TEXT(" Па", " Pa"));
+
+struct Source {
+    double level;
+    const char* name;
+    const char* intensity;
+    const char* pressure;
+};
+
+// Level, name, and the number parts of the I and p readouts of every source.
+const Source sources[20] = {
+    {0, EDITION_TEXT("порог слышимости", "acoustic threshold"), "1E-12", "2.04E-05"},
+    {10, EDITION_TEXT("шелест листьев", "light leaf rustling"), "1E-11", "6.46E-05"},
+    {20, EDITION_TEXT("шёпот", "whispering"), "1E-10", "2.04E-04"},
+    {30, EDITION_TEXT("тиканье часов", "calm room"), "1E-09", "6.46E-04"},
+    {40, EDITION_TEXT("обычная речь", "normal conversation"), "1E-08", "2.04E-03"},
+    {50, EDITION_TEXT("тихая улица", "calm street"), "1E-07", "6.46E-03"},
+    {60, EDITION_TEXT("громкий разговор", "loud conversation"), "1E-06", "2.04E-02"},
+    {70, EDITION_TEXT("шумная улица", "loud street"), "1E-05", "6.46E-02"},
+    {80, EDITION_TEXT("крик", "passenger car"), "1E-04", "2.04E-01"},
+    {90, EDITION_TEXT("пневматический молоток", "jackhammer"), "1E-03", "6.46E-01"},
+    {100, EDITION_TEXT("метро", "underground railway"), "1E-02", "2.04E+00"},
+    {110, EDITION_TEXT("вертолет", "helicopter"), "1E-01", "6.46E+00"},
+    {120, EDITION_TEXT("болевой порог", "pain threshold"), "1E+00", "2.04E+01"},
+    {130, EDITION_TEXT("сирена", "trumpet"), "1E+01", "6.46E+01"},
+    {140, EDITION_TEXT("макс.громкость на рок-концерте", "max.volume at a rock concert"), "1E+02", "2.04E+02"},
+    {150, EDITION_TEXT("старт ракеты", "jet engine"), "1E+03", "6.46E+02"},
+    {160, EDITION_TEXT("выстрел из ружья близко от уха", "a rifle shot close to the ear"), "1E+04", "2.04E+03"},
+    {170, EDITION_TEXT("светошумовая граната", "stun grenade"), "1E+05", "6.46E+03"},
+    {180, EDITION_TEXT("смертельная интенсивность", "lethal intensity"), "1E+06", "2.04E+04"},
+    {200, EDITION_TEXT("шумовое оружие", "sonic weapon"), "1E+08", "2.04E+05"},
+};
+
+QCustomPlot* decibelPlot(QWidget* window)
+{
+    return child<QCustomPlot>(window, "widget_3");
+}
+
+QCPCurve* curveNamed(QCustomPlot* plot, const QString& name)
+{
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+        auto* curve = qobject_cast<QCPCurve*>(plot->plottable(i));
+        if (curve && curve->name() == name)
+            return curve;
+    }
+    return nullptr;
+}
+
+QCPItemText* sourceLabel(QCustomPlot* plot)
+{
+    return plot->itemCount() == 1 ? qobject_cast<QCPItemText*>(plot->item(0)) : nullptr;
+}
+
+QCPAxis* pressureAxis(QCustomPlot* plot)
+{
+    return plot->axisRect(0)->axis(QCPAxis::atLeft, 1);
+}
+
+QVector<QPointF> points(const QCPCurve* curve)
+{
+    QVector<QPointF> result;
+    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+        result << QPointF(it->key, it->value);
+    return result;
+}
+
+QVector<QPointF> points(const QCPGraph* graph)
+{
+    QVector<QPointF> result;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        result << QPointF(it->key, it->value);
+    return result;
+}
+
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+QString describe(const QVector<QPointF>& list)
+{
+    QStringList parts;
+    for (const QPointF& p : list)
+        parts << exact(p.x()) + ',' + exact(p.y());
+    return parts.join(' ');
+}
+
+// Everything a source choice may change, written out exactly, so that two
+// states compare as lists and a difference shows which part moved.
+QStringList choiceState(QWidget* window)
+{
+    QCustomPlot* plot = decibelPlot(window);
+    QCPItemText* label = sourceLabel(plot);
+    QCPCurve* line = curveNamed(plot, QStringLiteral("HLine3"));
+    if (!label || !line || plot->graphCount() != 22)
+        return {QStringLiteral("plot objects missing")};
+    const QPointF at = label->position->coords();
+    return {
+        "line " + describe(points(line)),
+        "label " + label->text() + " at " + exact(at.x()) + ',' + exact(at.y()),
+        "marker " + describe(points(plot->graph(20))),
+        "centre " + describe(points(plot->graph(21))),
+        child<QLineEdit>(window, "lineEdit_7")->text(),
+        child<QLineEdit>(window, "lineEdit_9")->text(),
+        child<QLineEdit>(window, "lineEdit_8")->text(),
+        child<QLineEdit>(window, "lineEdit_10")->text(),
+    };
+}
+
+// What the page shows for source `index`, checked against the table above.
+void verifyShowsSource(QWidget* window, int index)
+{
+    const Source& source = sources[index];
+    const double level = source.level;
+    QCustomPlot* plot = decibelPlot(window);
+
+    QCPCurve* line = curveNamed(plot, QStringLiteral("HLine3"));
+    QVERIFY(line);
+    QCOMPARE(points(line), (QVector<QPointF>{{25, level}, {2000, level}}));
+
+    QCPItemText* label = sourceLabel(plot);
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString::fromUtf8(source.name));
+    QCOMPARE(label->position->coords(), QPointF(850, level + 2));
+
+    QCOMPARE(plot->graphCount(), 22);
+    QCOMPARE(points(plot->graph(20)), QVector<QPointF>{QPointF(1000, level)});
+    QCOMPARE(points(plot->graph(21)), QVector<QPointF>{QPointF(1000, level)});
+    // The marker covers the dot of the chosen source.
+    QCOMPARE(points(plot->graph(index)), points(plot->graph(20)));
+
+    QCOMPARE(child<QLineEdit>(window, "lineEdit_7")->text(), "f = 1000" + Hz);
+    QCOMPARE(child<QLineEdit>(window, "lineEdit_9")->text(), "L = " + QString::number(int(level)) + dB);
+    QCOMPARE(child<QLineEdit>(window, "lineEdit_8")->text(), "I = " + QLatin1String(source.intensity) + Wm2);
+    QCOMPARE(child<QLineEdit>(window, "lineEdit_10")->text(), "p = " + QLatin1String(source.pressure) + Pa);
+}
+
+void pick(QWidget* window, int index)
+{
+    auto* list = child<QComboBox>(window, "comboBox_2");
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// Shows the window on the decibel-scale page, reached through the title page.
+void openDecibelPage(QWidget* window)
+{
+    window->resize(1920, 1080);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(clickVisible(window, "pushButton_20"));
+    QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 6);
+    QApplication::processEvents();
+}
+
+// The number of receivers of a signal, read through QObject's own count.
+struct SignalReceivers : QCustomPlot {
+    using QObject::receivers;
+};
+int receiverCount(QCustomPlot* plot, const QByteArray& signature)
+{
+    int (QObject::*count)(const char*) const = &SignalReceivers::receivers;
+    return (plot->*count)(QByteArray(QByteArray::number(QSIGNAL_CODE) + signature).constData());
+}
+
+// QCustomPlot's own signals that have a receiver.
+QStringList connectedSignals(QCustomPlot* plot)
+{
+    QStringList connected;
+    const QMetaObject& meta = QCustomPlot::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() == QMetaMethod::Signal && receiverCount(plot, method.methodSignature()) > 0)
+            connected << QString::fromLatin1(method.methodSignature());
+    }
+    return connected;
+}
+
+void sendWheel(QWidget* target, QPoint at)
+{
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+}
+
+class DecibelPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pageLayout();
+    void pageTexts();
+    void readoutsEmptyUntilWindowWritesThem();
+
+    void axes_data();
+    void axes();
+    void frequencyAxisShowsOnlyTitleAndBaseLine();
+    void axisTitles_data();
+    void axisTitles();
+    void tickGeneratorsOfItsOwn();
+    void graphs_data();
+    void graphs();
+    void linesLabelAndDrawingOrder();
+    void plotIgnoresMouse();
+
+    void startStateIsFirstSource();
+    void sourceChoice_data();
+    void sourceChoice();
+    void userPicksWithKeyboardAndPopup();
+    void indexOutsideListChangesNothing_data();
+    void indexOutsideListChangesNothing();
+
+private:
+    std::unique_ptr<MainWindow> window;
+};
+
+void DecibelPageTest::initTestCase()
+{
+    window = std::make_unique<MainWindow>();
+}
+
+void DecibelPageTest::cleanupTestCase()
+{
+    window.reset();
+}
+
+void DecibelPageTest::pageLayout()
+{
+    QWidget* page = child<QWidget>(window.get(), "page_9");
+    auto* stack = child<QStackedWidget>(window.get(), "stackedWidget");
+    QCOMPARE(stack->indexOf(page), 6);
+
+    auto* grid = qobject_cast<QGridLayout*>(page->layout());
+    QVERIFY(grid);
+    QCOMPARE(grid->objectName(), QStringLiteral("gridLayout_10"));
+    QCOMPARE(grid->count(), 3);
+    QCOMPARE(grid->spacing(), 6);
+    QCOMPARE(grid->contentsMargins(), QMargins(11, 11, 11, 11));
+    QCOMPARE(grid->itemAtPosition(0, 1)->layout()->objectName(), QStringLiteral("horizontalLayout_10"));
+    QCOMPARE(grid->itemAtPosition(1, 1)->widget(), static_cast<QWidget*>(decibelPlot(window.get())));
+    QCOMPARE(grid->itemAtPosition(2, 1)->layout()->objectName(), QStringLiteral("horizontalLayout_16"));
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!grid->itemAtPosition(row, 0));
+
+    const QSizePolicy plotPolicy = decibelPlot(window.get())->sizePolicy();
+    QCOMPARE(plotPolicy.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(plotPolicy.verticalPolicy(), QSizePolicy::Expanding);
+
+    // The heading between two expanding spacers.
+    QLayout* heading = grid->itemAtPosition(0, 1)->layout();
+    QCOMPARE(heading->count(), 3);
+    QVERIFY(heading->itemAt(0)->spacerItem());
+    QCOMPARE(heading->itemAt(1)->widget()->objectName(), QStringLiteral("label_34"));
+    QVERIFY(heading->itemAt(2)->spacerItem());
+    QCOMPARE(heading->itemAt(0)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+
+    // The bottom row: caption and list, two readout columns, the Menu button.
+    QLayout* row = grid->itemAtPosition(2, 1)->layout();
+    QCOMPARE(row->count(), 4);
+    const QStringList columns{"verticalLayout_17", "verticalLayout_16", "verticalLayout_18"};
+    const QList<QStringList> contents{{"label_36", "comboBox_2"}, {"lineEdit_7", "lineEdit_9"}, {"lineEdit_8", "lineEdit_10"}};
+    for (int c = 0; c < 3; ++c) {
+        QLayout* column = row->itemAt(c)->layout();
+        QVERIFY(qobject_cast<QVBoxLayout*>(column));
+        QCOMPARE(column->objectName(), columns[c]);
+        QCOMPARE(column->count(), 2);
+        QCOMPARE(column->itemAt(0)->widget()->objectName(), contents[c][0]);
+        QCOMPARE(column->itemAt(1)->widget()->objectName(), contents[c][1]);
+    }
+    QCOMPARE(row->itemAt(3)->widget()->objectName(), QStringLiteral("pushButton_19"));
+    QCOMPARE(row->itemAt(3)->alignment(), Qt::AlignRight | Qt::AlignBottom);
+
+    // Widgets in creation order: the plot comes before the heading.
+    QStringList created;
+    for (QObject* object : page->children())
+        if (object->isWidgetType())
+            created << object->objectName();
+    QCOMPARE(created, (QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7",
+                                   "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"}));
+
+    QVERIFY(!child<QLabel>(window.get(), "label_34")->testAttribute(Qt::WA_SetFont));
+    for (const char* name : {"label_36", "comboBox_2", "lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"})
+        QCOMPARE(child<QWidget>(window.get(), name)->font().pointSize(), 12);
+    for (const char* name : {"lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10"}) {
+        auto* edit = child<QLineEdit>(window.get(), name);
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->maximumWidth(), QWIDGETSIZE_MAX);
+    }
+}
+
+void DecibelPageTest::pageTexts()
+{
+    auto* heading = child<QLabel>(window.get(), "label_34");
+    QCOMPARE(heading->text(),
+             QString::fromUtf8(EDITION_TEXT(
+                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
+                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>")));
+    QCOMPARE(child<QLabel>(window.get(), "label_36")->text(), QString::fromUtf8(EDITION_TEXT("Источник звука:", "Acoustic source:")));
+    QCOMPARE(child<QPushButton>(window.get(), "pushButton_19")->text(), QString::fromUtf8(EDITION_TEXT("Меню", "Menu")));
+
+    auto* list = child<QComboBox>(window.get(), "comboBox_2");
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->count(), 20);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(list->itemText(i), QString::fromUtf8(sources[i].name));
+}
+
+void DecibelPageTest::readoutsEmptyUntilWindowWritesThem()
+{
+    QMainWindow bare;
+    MainWindowForm form;
+    form.setupForm(&bare);
+    for (QLineEdit* edit : {form.lineEdit_7, form.lineEdit_9, form.lineEdit_8, form.lineEdit_10}) {
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(edit->isReadOnly());
+        // Typing into a read-only field changes nothing.
+        QTest::keyClicks(edit, QStringLiteral("123"));
+        QVERIFY(edit->text().isEmpty());
+    }
+    QCOMPARE(form.comboBox_2->currentIndex(), 0);
+    QCOMPARE(form.widget_3->graphCount(), 0);
+}
+
+void DecibelPageTest::axes_data()
+{
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<QColor>("labelColor");
+    QTest::addColumn<QColor>("tickLabelColor");
+    QTest::addColumn<QPen>("tickPen");
+    QTest::addColumn<QPen>("subTickPen");
+    QTest::addColumn<QPen>("basePen");
+    QTest::addColumn<int>("tickLengthIn");
+    QTest::addColumn<bool>("arrowOnTop");
+    QTest::addColumn<QString>("numberFormat");
+    QTest::addColumn<int>("numberPrecision");
+    QTest::addColumn<bool>("gridShown");
+
+    const QPen solid = QPen(QBrush(Qt::black, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    auto pen = [&](Qt::GlobalColor color, double width) {
+        QPen p = solid;
+        p.setColor(color);
+        p.setWidthF(width);
+        return p;
+    };
+    // The level axis keeps the library's number format.
+    QCustomPlot fresh;
+
+    QTest::newRow("level, right") << "yAxis2" << false << -10.0 << 220.0 << QColor(Qt::darkCyan) << QColor(Qt::darkCyan)
+                                  << pen(Qt::darkCyan, 3.0) << pen(Qt::darkCyan, 2.0) << pen(Qt::darkCyan, 2.0) << 10
+                                  << false << fresh.yAxis2->numberFormat() << fresh.yAxis2->numberPrecision() << false;
+    QTest::newRow("intensity, left") << "yAxis" << true << 1e-13 << 1e10 << QColor(Qt::darkMagenta) << QColor(Qt::darkMagenta)
+                                     << pen(Qt::darkMagenta, 2.5) << pen(Qt::darkMagenta, 1.0) << pen(Qt::darkMagenta, 2.0)
+                                     << 10 << true << "eb" << 0 << true;
+    QTest::newRow("pressure, outer left") << "pressure" << true << 6e-6 << 2e6 << QColor(Qt::darkYellow) << QColor(Qt::darkYellow)
+                                          << pen(Qt::black, 2.5) << pen(Qt::black, 1.0) << pen(Qt::black, 2.0) << 8 << true
+                                          << "eb" << 0 << false;
+}
+
+void DecibelPageTest::axes()
+{
+    QFETCH(QString, axis);
+    QFETCH(bool, logarithmic);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QFETCH(QColor, labelColor);
+    QFETCH(QColor, tickLabelColor);
+    QFETCH(QPen, tickPen);
+    QFETCH(QPen, subTickPen);
+    QFETCH(QPen, basePen);
+    QFETCH(int, tickLengthIn);
+    QFETCH(bool, arrowOnTop);
+    QFETCH(QString, numberFormat);
+    QFETCH(int, numberPrecision);
+    QFETCH(bool, gridShown);
+
+    QCustomPlot* plot = decibelPlot(window.get());
+    QCOMPARE(plot->axisRectCount(), 1);
+    QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atLeft).size(), 2);
+    QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atRight).size(), 1);
+    QVERIFY(!plot->xAxis2->visible());
+    QCPAxis* a = axis == "yAxis2" ? plot->yAxis2 : axis == "yAxis" ? plot->yAxis : pressureAxis(plot);
+    if (axis == "pressure")
+        QVERIFY(a != plot->yAxis);
+
+    QVERIFY(a->visible());
+    QCOMPARE(a->scaleType(), logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    // Exact ends: the pressure axis is 6e-6 to 2e6, not the images of the intensity range.
+    QVERIFY2(a->range().lower == lower, qPrintable(exact(a->range().lower)));
+    QVERIFY2(a->range().upper == upper, qPrintable(exact(a->range().upper)));
+    QCOMPARE(a->labelColor(), labelColor);
+    QCOMPARE(a->tickLabelColor(), tickLabelColor);
+    QCOMPARE(a->tickPen(), tickPen);
+    QCOMPARE(a->subTickPen(), subTickPen);
+    QCOMPARE(a->basePen(), basePen);
+    QVERIFY(a->ticks());
+    QVERIFY(a->tickLabels());
+    QVERIFY(a->subTicks());
+    QCOMPARE(a->tickLengthIn(), tickLengthIn);
+    QCOMPARE(a->subTickLengthIn(), 5);
+    QCOMPARE(a->numberFormat(), numberFormat);
+    QCOMPARE(a->numberPrecision(), numberPrecision);
+    if (arrowOnTop) {
+        QCOMPARE(a->upperEnding().style(), QCPLineEnding::esSpikeArrow);
+        QCOMPARE(a->upperEnding().width(), 8.0);
+        QCOMPARE(a->upperEnding().length(), 10.0);
+        QVERIFY(!a->upperEnding().inverted());
+    } else {
+        QCOMPARE(a->upperEnding().style(), QCPLineEnding::esNone);
+    }
+
+    const QString family = window->font().family();
+    for (const QFont& font : {a->labelFont(), a->tickLabelFont()}) {
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSize(), 16);
+        QCOMPARE(font.weight(), int(QFont::Normal));
+        QVERIFY(!font.italic());
+    }
+
+    QCOMPARE(a->grid()->visible(), gridShown);
+    if (gridShown) {
+        const QPen dotted(QBrush(QColor(170, 170, 170), Qt::SolidPattern), 1.2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+        const QPen subDotted(QBrush(QColor(200, 200, 200), Qt::SolidPattern), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+        QCOMPARE(a->grid()->pen(), dotted);
+        QCOMPARE(a->grid()->subGridPen(), subDotted);
+        QVERIFY(a->grid()->subGridVisible());
+        QCOMPARE(a->grid()->zeroLinePen().style(), Qt::NoPen);
+    }
+}
+
+void DecibelPageTest::frequencyAxisShowsOnlyTitleAndBaseLine()
+{
+    QCustomPlot* plot = decibelPlot(window.get());
+    QCPAxis* x = plot->xAxis;
+    QVERIFY(x->visible());
+    QVERIFY(!x->ticks());
+    QVERIFY(!x->tickLabels());
+    QVERIFY(!x->subTicks());
+    QCOMPARE(x->labelColor(), QColor(Qt::darkGreen));
+    QCOMPARE(x->labelFont().family(), window->font().family());
+    QCOMPARE(x->labelFont().pointSize(), 16);
+    QCOMPARE(x->scaleType(), QCPAxis::stLogarithmic);
+    QCOMPARE(x->range(), QCPRange(25, 2000));
+    QCOMPARE(x->basePen(), QPen(QBrush(Qt::black, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QVERIFY(!x->grid()->visible());
+    QVERIFY(!x->grid()->subGridVisible());
+    QCOMPARE(x->grid()->zeroLinePen().style(), Qt::NoPen);
+}
+
+void DecibelPageTest::axisTitles_data()
+{
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("frequency") << "xAxis" << QString::fromUtf8(EDITION_TEXT("f = 1000 Гц", "f = 1000 Hz"));
+    QTest::newRow("level") << "yAxis2" << QString::fromUtf8(EDITION_TEXT("L, дБ", "L, dB"));
+    QTest::newRow("intensity") << "yAxis" << QString::fromUtf8(EDITION_TEXT("I, Вт/м", "I, W/m")) + QChar(0x00B2);
+    QTest::newRow("pressure") << "pressure" << QString::fromUtf8(EDITION_TEXT("p, Па", "p, Pa"));
+}
+
+void DecibelPageTest::axisTitles()
+{
+    QFETCH(QString, axis);
+    QFETCH(QString, title);
+    QCustomPlot* plot = decibelPlot(window.get());
+    QCPAxis* a = axis == "xAxis" ? plot->xAxis : axis == "yAxis2" ? plot->yAxis2 : axis == "yAxis" ? plot->yAxis : pressureAxis(plot);
+    QCOMPARE(a->label(), title);
+}
+
+void DecibelPageTest::tickGeneratorsOfItsOwn()
+{
+    QCustomPlot* plot = decibelPlot(window.get());
+
+    QSharedPointer<QCPAxisTicker> level = plot->yAxis2->ticker();
+    QVERIFY(level && !level.dynamicCast<QCPAxisTickerLog>());
+    QCOMPARE(level->tickCount(), 10);
+    QCOMPARE(level->tickStepStrategy(), QCPAxisTicker().tickStepStrategy());
+
+    struct LogTicker { QCPAxis* axis; int tickCount; };
+    for (const LogTicker& expected : {LogTicker{plot->yAxis, 6}, LogTicker{pressureAxis(plot), 7}}) {
+        QSharedPointer<QCPAxisTickerLog> log = expected.axis->ticker().dynamicCast<QCPAxisTickerLog>();
+        QVERIFY(log);
+        QCOMPARE(log->logBase(), 10.0);
+        QCOMPARE(log->subTickCount(), 5);
+        QCOMPARE(log->tickCount(), expected.tickCount);
+    }
+
+    // The frequency axis keeps the plain default generator.
+    QSharedPointer<QCPAxisTicker> frequency = plot->xAxis->ticker();
+    QVERIFY(frequency && typeid(*frequency) == typeid(QCPAxisTicker));
+
+    // Three generators, none shared with each other or with the other two plots.
+    const QSet<QCPAxisTicker*> own{plot->yAxis2->ticker().data(), plot->yAxis->ticker().data(),
+                                   pressureAxis(plot)->ticker().data()};
+    QCOMPARE(own.size(), 3);
+    for (const char* other : {"widget", "widget_2"})
+        for (QCPAxis* axis : child<QCustomPlot>(window.get(), other)->axisRect(0)->axes())
+            QVERIFY(!own.contains(axis->ticker().data()));
+}
+
+void DecibelPageTest::graphs_data()
+{
+    QTest::addColumn<int>("graph");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<double>("size");
+    for (int i = 0; i < 19; ++i)
+        QTest::addRow("dot %d", i) << i << 10.0 * i << QColor(Qt::darkBlue) << 11.0;
+    QTest::newRow("dot 19 at 200 dB") << 19 << 200.0 << QColor(Qt::darkBlue) << 11.0;
+    QTest::newRow("marker ring") << 20 << 0.0 << QColor(Qt::red) << 21.0;
+    QTest::newRow("marker centre") << 21 << 0.0 << QColor(Qt::yellow) << 11.0;
+}
+
+void DecibelPageTest::graphs()
+{
+    QFETCH(int, graph);
+    QFETCH(double, level);
+    QFETCH(QColor, color);
+    QFETCH(double, size);
+
+    MainWindow fresh;
+    QCustomPlot* plot = decibelPlot(&fresh);
+    QCOMPARE(plot->graphCount(), 22);
+    QCPGraph* g = plot->graph(graph);
+    QCOMPARE(g->keyAxis(), plot->xAxis);
+    QCOMPARE(g->valueAxis(), plot->yAxis2);
+    QCOMPARE(points(g), QVector<QPointF>{QPointF(1000, level)});
+    QCOMPARE(g->pen(), QPen(color));
+    QCOMPARE(g->lineStyle(), QCPGraph::lsNone);
+    QCOMPARE(g->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+    QCOMPARE(g->scatterStyle().size(), size);
+    // The disc takes the graph's pen colour.
+    QVERIFY(!g->scatterStyle().isPenDefined());
+
+}
+
+void DecibelPageTest::linesLabelAndDrawingOrder()
+{
+    QCustomPlot* plot = decibelPlot(window.get());
+    QCOMPARE(plot->graphCount(), 22);
+    QCOMPARE(plot->plottableCount(), 24);
+    QCOMPARE(plot->itemCount(), 1);
+
+    // No dot stands at 190 dB; the top one is 20 dB above the one below.
+    QVector<double> dots;
+    for (int i = 0; i < 20; ++i)
+        dots << plot->graph(i)->data()->at(0)->value;
+    QVERIFY(!dots.contains(190));
+    QCOMPARE(dots[19] - dots[18], 20.0);
+
+    QCPCurve* vertical = curveNamed(plot, QStringLiteral("Vertical3"));
+    QCPCurve* level = curveNamed(plot, QStringLiteral("HLine3"));
+    QVERIFY(vertical && level);
+    for (QCPCurve* curve : {vertical, level}) {
+        QCOMPARE(curve->keyAxis(), plot->xAxis);
+        QCOMPARE(curve->valueAxis(), plot->yAxis2);
+    }
+    QCOMPARE(points(vertical), (QVector<QPointF>{{1000, -20}, {1000, 220}}));
+    QCOMPARE(vertical->pen(), QPen(QBrush(Qt::darkBlue, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QCOMPARE(level->pen(), QPen(QBrush(Qt::red, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+
+    QCPItemText* label = sourceLabel(plot);
+    QVERIFY(label);
+    QCOMPARE(label->position->type(), QCPItemPosition::ptPlotCoords);
+    QCOMPARE(label->position->keyAxis(), plot->xAxis);
+    QCOMPARE(label->position->valueAxis(), plot->yAxis2);
+    QCOMPARE(label->positionAlignment(), Qt::AlignRight | Qt::AlignBottom);
+    QCOMPARE(label->font().family(), window->font().family());
+    QCOMPARE(label->font().pointSize(), 18);
+    QCOMPARE(label->color(), QColor(Qt::blue));
+
+    // Drawn in creation order: the 1000 Hz line, the name, the level line,
+    // the dots, and the marker over them.
+    QList<QCPLayerable*> expected{vertical, label, level};
+    for (int i = 0; i < 22; ++i)
+        expected << plot->graph(i);
+    QList<QCPLayerable*> drawn;
+    for (QCPLayerable* layerable : plot->layer(QStringLiteral("main"))->children())
+        if (qobject_cast<QCPAbstractPlottable*>(layerable) || qobject_cast<QCPAbstractItem*>(layerable))
+            drawn << layerable;
+    QCOMPARE(drawn, expected);
+    QCOMPARE(plot->interactions(), QCP::Interactions());
+}
+
+void DecibelPageTest::plotIgnoresMouse()
+{
+    MainWindow fresh;
+    openDecibelPage(&fresh);
+    QCustomPlot* plot = decibelPlot(&fresh);
+
+    // The count is read the same way on the contour plot, whose mouse is wired.
+    QVERIFY(receiverCount(child<QCustomPlot>(&fresh, "widget"), "mousePress(QMouseEvent*)") > 0);
+    QCOMPARE(connectedSignals(plot), QStringList());
+
+    recordedTones().clear();
+    const QStringList before = choiceState(&fresh);
+    const QStringList contourReadouts{child<QLineEdit>(&fresh, "lineEdit_2")->text(), child<QLineEdit>(&fresh, "lineEdit_5")->text(),
+                                      child<QLineEdit>(&fresh, "lineEdit_4")->text(), child<QLineEdit>(&fresh, "lineEdit_3")->text()};
+    QList<QCPRange> ranges;
+    for (QCPAxis* axis : plot->axisRect(0)->axes())
+        ranges << axis->range();
+
+    // Press on the 1000 Hz line at 100 dB, drag to 50 dB at 100 Hz, release, double-click, wheel.
+    const QPoint onLine(int(plot->xAxis->coordToPixel(1000)), int(plot->yAxis2->coordToPixel(100)));
+    const QPoint aside(int(plot->xAxis->coordToPixel(100)), int(plot->yAxis2->coordToPixel(50)));
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, onLine);
+    QMouseEvent drag(QEvent::MouseMove, aside, plot->mapToGlobal(aside), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &drag);
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, aside);
+    QTest::mouseDClick(plot, Qt::LeftButton, Qt::NoModifier, onLine);
+    sendWheel(plot, onLine);
+    QApplication::processEvents();
+
+    QCOMPARE(choiceState(&fresh), before);
+    QList<QCPRange> after;
+    for (QCPAxis* axis : plot->axisRect(0)->axes())
+        after << axis->range();
+    QCOMPARE(after, ranges);
+    QCOMPARE((QStringList{child<QLineEdit>(&fresh, "lineEdit_2")->text(), child<QLineEdit>(&fresh, "lineEdit_5")->text(),
+                          child<QLineEdit>(&fresh, "lineEdit_4")->text(), child<QLineEdit>(&fresh, "lineEdit_3")->text()}),
+             contourReadouts);
+    QCOMPARE(child<QStackedWidget>(&fresh, "stackedWidget")->currentIndex(), 6);
+    QVERIFY(recordedTones().isEmpty());
+}
+
+void DecibelPageTest::startStateIsFirstSource()
+{
+    MainWindow fresh;
+    verifyShowsSource(&fresh, 0);
+    if (QTest::currentTestFailed())
+        return;
+    auto* list = child<QComboBox>(&fresh, "comboBox_2");
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(list->currentText(), QString::fromUtf8(sources[0].name));
+
+    // Picking the first source shows exactly what the window opened with.
+    const QStringList opened = choiceState(&fresh);
+    pick(&fresh, 7);
+    QVERIFY(choiceState(&fresh) != opened);
+    pick(&fresh, 0);
+    QCOMPARE(choiceState(&fresh), opened);
+
+    // The name ends just left of the 1000 Hz line and sits just above the level line.
+    openDecibelPage(&fresh);
+    QCustomPlot* plot = decibelPlot(&fresh);
+    QCPItemText* label = sourceLabel(plot);
+    const QPointF corner = label->bottomRight->pixelPosition();
+    const QPointF anchor = label->position->pixelPosition();
+    QVERIFY(qAbs(corner.x() - anchor.x()) <= 1 && qAbs(corner.y() - anchor.y()) <= 1);
+    QVERIFY(corner.x() < plot->xAxis->coordToPixel(1000));
+    QVERIFY(corner.y() < plot->yAxis2->coordToPixel(0));
+    QVERIFY(label->topLeft->pixelPosition().x() > plot->axisRect()->left());
+}
+
+void DecibelPageTest::sourceChoice_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 20; ++i)
+        QTest::addRow("%d: %d dB", i, int(sources[i].level)) << i;
+}
+
+void DecibelPageTest::sourceChoice()
+{
+    QFETCH(int, index);
+    // Come from another source, so that every part must move.
+    pick(window.get(), (index + 9) % 20);
+    pick(window.get(), index);
+    verifyShowsSource(window.get(), index);
+    QVERIFY(!child<QLineEdit>(window.get(), "lineEdit_9")->text().contains(QLatin1String("190")));
+    QCOMPARE(decibelPlot(window.get())->graphCount(), 22);
+}
+
+void DecibelPageTest::userPicksWithKeyboardAndPopup()
+{
+    MainWindow fresh;
+    openDecibelPage(&fresh);
+    auto* list = child<QComboBox>(&fresh, "comboBox_2");
+    list->setFocus();
+
+    QTest::keyClick(list, Qt::Key_End);
+    verifyShowsSource(&fresh, 19);
+    QTest::keyClick(list, Qt::Key_Up);
+    verifyShowsSource(&fresh, 18);
+
+    auto choose = [&](int index) {
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!view->isVisible());
+    };
+    choose(3);
+    verifyShowsSource(&fresh, 3);
+
+    // Picking the item already shown runs the choice again.
+    child<QLineEdit>(&fresh, "lineEdit_9")->setText(QString());
+    choose(3);
+    verifyShowsSource(&fresh, 3);
+}
+
+void DecibelPageTest::indexOutsideListChangesNothing_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("20") << 20;
+    QTest::newRow("INT_MIN") << INT_MIN;
+    QTest::newRow("INT_MAX") << INT_MAX;
+}
+
+void DecibelPageTest::indexOutsideListChangesNothing()
+{
+    QFETCH(int, index);
+    pick(window.get(), 13);
+    const QStringList before = choiceState(window.get());
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_comboBox_2_activated", Q_ARG(int, index)));
+    QCOMPARE(choiceState(window.get()), before);
+    verifyShowsSource(window.get(), 13);
+}
+
+QTEST_MAIN(DecibelPageTest)
+#include "tst_decibel_page.moc"
