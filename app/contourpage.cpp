@@ -1,11 +1,83 @@
 // Contour page: the level list and the mouse pick on the contour plot.
 #include "mainwindow.h"
 
+#include "contours.h"
+#include "edition.h"
 #include "mainwindowform.h"
+#include "plotstyle.h"
 #include "readouts.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <qcustomplot.h>
 
-void MainWindow::on_comboBox_activated(int) {}
-void MainWindow::slotMousePress(QMouseEvent*) {}
-void MainWindow::slotMouseMove(QMouseEvent*) {}
+namespace {
+// The frequency last picked with the mouse; always the tracer's key.
+double currentFrequency = 1000;
+
+// An everyday sound of each loudness level, in the order of the list.
+const char* const contourSoundNames[contourCount] = {
+    EDITION_TEXT("порог слышимости", "acoustic threshold"),
+    EDITION_TEXT("шёпот", "whispering"),
+    EDITION_TEXT("обычная речь", "normal conversation"),
+    EDITION_TEXT("громкий разговор", "loud conversation"),
+    EDITION_TEXT("крик", "passenger car"),
+    EDITION_TEXT("метро", "underground railway"),
+    EDITION_TEXT("болевой порог", "pain threshold"),
+};
+
+// The contour plot's two pens.
+QPen contourPen()
+{
+    return plotPen(Qt::blue, 2.5);
+}
+
+QPen highlightPen()
+{
+    return plotPen(Qt::red, 3.0);
+}
+}
+
+void MainWindow::on_comboBox_activated(int index)
+{
+    QCustomPlot* plot = ui->widget;
+    tracer->setGraph(plot->graph(index));
+    plot->replot(QCustomPlot::rpRefreshHint);
+    for (int k = 0; k < contourCount; ++k)
+        plot->graph(k)->setPen(contourPen());
+    plot->graph(index)->setPen(highlightPen());
+    plot->replot(QCustomPlot::rpRefreshHint);
+
+    // The thresholds of hearing and of pain are named in red.
+    ui->label_29->setText(QString::fromUtf8(contourSoundNames[index]));
+    const bool threshold = index == 0 || index == contourCount - 1;
+    ui->label_29->setStyleSheet(threshold ? QStringLiteral("QLabel { color : red; }")
+                                          : QStringLiteral("QLabel { color : blue; }"));
+
+    showContourReadouts(*ui, currentFrequency, tracer->position->value());
+}
+
+void MainWindow::slotMousePress(QMouseEvent* event)
+{
+    QCustomPlot* plot = ui->widget;
+    const double frequency = plot->xAxis->pixelToCoord(event->pos().x());
+    currentFrequency = frequency;
+    // The key alone does not move the tracer; place it before reading its level.
+    tracer->setGraphKey(frequency);
+    tracer->updatePosition();
+    showContourReadouts(*ui, frequency, tracer->position->value());
+
+    // Only the crosshair has moved: redraw its own layer and put the widget on
+    // screen now, as a full replot would. (Should the plot's buffers be stale,
+    // the layer falls back to a full replot by itself.)
+    tracer->layer()->replot();
+    plot->repaint();
+}
+
+void MainWindow::slotMouseMove(QMouseEvent* event)
+{
+    // Dragging with any button held keeps picking; a bare move does nothing.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        slotMousePress(event);
+}

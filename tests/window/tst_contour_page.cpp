@@ -1,0 +1,761 @@
+// The contour page: the plot as the window builds it, the level list and the
+// frequency pick with the mouse.
+//
+// The picked frequency belongs to the program, not to one window, so the
+// tests that rely on the starting 1000 Hz come first and pick nothing.
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "contours.h"
+#include "edition.h"
+#include "plotstyle.h"
+#include "readouts.h"
+#include "windowtest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QWindow>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <qcustomplot.h>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+namespace {
+
+const QPen contourPen = plotPen(Qt::blue, 2.5);
+const QPen highlightPen = plotPen(Qt::red, 3.0);
+
+QString editionText(const char* ru, const char* en)
+{
+    Q_UNUSED(ru);
+    Q_UNUSED(en);
+    return QString::fromUtf8(EDITION_TEXT(ru, en));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+struct Readouts {
+    QString f, L, I, p;
+    bool operator==(const Readouts& o) const { return f == o.f && L == o.L && I == o.I && p == o.p; }
+};
+
+char* toString(const Readouts& r)
+{
+    return QTest::toString(QStringList{r.f, r.L, r.I, r.p}.join(QStringLiteral(" | ")));
+}
+
+// One window per test, with handles on the contour page's widgets.
+struct ContourPage {
+    std::unique_ptr<MainWindow> window{new MainWindow};
+    QCustomPlot* plot = child<QCustomPlot>(window.get(), "widget");
+    QComboBox* list = child<QComboBox>(window.get(), "comboBox");
+    QLabel* levelName = child<QLabel>(window.get(), "label_29");
+
+    QCPItemTracer* tracer() const
+    {
+        for (int i = 0; i < plot->itemCount(); ++i)
+            if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
+                return t;
+        return nullptr;
+    }
+
+    Readouts readouts() const
+    {
+        return {child<QLineEdit>(window.get(), "lineEdit_2")->text(),
+                child<QLineEdit>(window.get(), "lineEdit_5")->text(),
+                child<QLineEdit>(window.get(), "lineEdit_4")->text(),
+                child<QLineEdit>(window.get(), "lineEdit_3")->text()};
+    }
+
+    // Full screen size, on the contour page, opened from the menu.
+    bool showOnScreen(int width = 1920)
+    {
+        window->resize(width, 1080);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        if (!clickVisible(window.get(), "pushButton_2"))
+            return false;
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return plot->isVisible() && plot->axisRect()->width() > 1000;
+    }
+
+    void choose(int index) { emit list->activated(index); }
+
+    int columnOf(double frequency) const { return qRound(plot->xAxis->coordToPixel(frequency)); }
+    double frequencyAt(int column) const { return plot->xAxis->pixelToCoord(column); }
+    int row() const { return plot->axisRect()->center().y(); }
+
+    void click(int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(plot, button, Qt::NoModifier, QPoint(column, row()));
+    }
+
+    void move(int column, Qt::MouseButtons buttons)
+    {
+        const QPoint pos(column, row());
+        QMouseEvent event(QEvent::MouseMove, pos, plot->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(plot, &event);
+    }
+
+    // What is on screen now: the window's backing store, cut to the plot.
+    QImage plotOnScreen() const
+    {
+        const QPoint topLeft = plot->mapTo(window.get(), QPoint(0, 0));
+        return window->windowHandle()->screen()
+            ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), plot->width(), plot->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage plotRendered() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// The tracer's model: nearest whole hertz, halves upward, held within the data.
+double nearestSample(double frequency)
+{
+    return qBound(double(contourFirstFrequency), std::floor(frequency + 0.5), double(contourLastFrequency));
+}
+
+double levelOn(QCPGraph* graph, double key)
+{
+    return (graph->data()->constBegin() + int(key - contourFirstFrequency))->value;
+}
+
+Readouts expectedReadouts(double frequency, double level)
+{
+    const double intensity = intensityFromLevel(level);
+    return {frequencyText(int(std::trunc(frequency))), levelText(level, 2), intensityText(intensity, 2),
+            pressureText(pressureFromIntensity(intensity))};
+}
+
+int redGraph(QCustomPlot* plot)
+{
+    int red = -1;
+    for (int k = 0; k < plot->graphCount(); ++k) {
+        if (plot->graph(k)->pen() == highlightPen) {
+            if (red != -1)
+                return -2;
+            red = k;
+        } else if (plot->graph(k)->pen() != contourPen) {
+            return -3;
+        }
+    }
+    return red;
+}
+
+} // namespace
+
+class ContourPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Built by the window, before anything is picked.
+    void pageForm();
+    void startState();
+    void contours();
+    void axes_data();
+    void axes();
+    void scales();
+    void levelChoice_data();
+    void levelChoice();
+    void levelChoiceReplotsTwice();
+
+    // Picking with the mouse.
+    void pickBetweenWholeHertz();
+    void pick_data();
+    void pick();
+    void dragPicks_data();
+    void dragPicks();
+    void bareMoveChangesNothing();
+    void pickThenChoiceKeepsFrequency();
+    void randomChoicesAndPicks();
+    void pickShowsWhatAFullReplotShows();
+};
+
+void ContourPageTest::pageForm()
+{
+    ContourPage page;
+    auto* stack = child<QStackedWidget>(page.window.get(), "stackedWidget");
+    QCOMPARE(stack->indexOf(child<QWidget>(page.window.get(), "page_3")), 2);
+
+    QCOMPARE(page.list->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(page.list->itemText(i),
+                 QString::number(20 * i) + editionText(" фон", " phon"));
+    QCOMPARE(page.list->currentIndex(), 0);
+    QVERIFY(!page.list->isEditable());
+    QCOMPARE(page.list->font().pointSize(), 12);
+    QCOMPARE(page.list->minimumSize(), QSize(0, 30));
+    QCOMPARE(page.list->maximumSize(), QSize(200, 16777215));
+
+    QCOMPARE(visibleText(page.levelName->text()), editionText("порог слышимости", "acoustic threshold"));
+    QVERIFY(page.levelName->text().contains(QLatin1String("color:#ff0000;")));
+    QCOMPARE(page.levelName->font().pointSize(), 14);
+
+    for (const char* name : {"lineEdit_2", "lineEdit_5", "lineEdit_4", "lineEdit_3"}) {
+        auto* edit = child<QLineEdit>(page.window.get(), name);
+        QVERIFY2(edit->isReadOnly(), name);
+        QCOMPARE(edit->font().pointSize(), 12);
+        QCOMPARE(edit->minimumSize(), QSize(0, 30));
+        QCOMPARE(edit->maximumSize(), QSize(200, 16777215));
+    }
+
+    auto* note = child<QLabel>(page.window.get(), "label_4");
+    QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
+    QVERIFY(note->wordWrap());
+    QCOMPARE(note->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(note->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+#ifdef ACOUSTICS_EDITION_RU
+    QVERIFY(visibleText(note->text()).startsWith(QStringLiteral("На графике изображено семейство")));
+    QVERIFY(note->text().contains(QString::fromUtf8("font-style:italic;\">изофонами")));
+#else
+    QCOMPARE(visibleText(note->text()).trimmed(), QString());
+#endif
+
+    auto* menu = child<QPushButton>(page.window.get(), "pushButton_6");
+    QCOMPARE(menu->text(), editionText("Меню", "Menu"));
+    QCOMPARE(menu->font().pointSize(), 12);
+    auto* heading = child<QLabel>(page.window.get(), "label_8");
+    QCOMPARE(visibleText(heading->text()), editionText("Кривые равной громкости", "Equal-loudness contours"));
+    QVERIFY(heading->text().contains(QLatin1String("align=\"center\"")));
+    QCOMPARE(heading->font().pointSize(), 14);
+    auto* hint = child<QLabel>(page.window.get(), "label_38");
+    QCOMPARE(hint->text(), editionText("Изменение частоты - мышкой.", "Choose frequency using mouse."));
+    QCOMPARE(hint->font().pointSize(), 12);
+
+    // Heading, hint, plot, list row, readout row from top to bottom, the Menu
+    // button at the right end of its row even where the note is blank.
+    QVERIFY(page.showOnScreen());
+    auto top = [&](QWidget* w) { return w->mapTo(page.window.get(), QPoint(0, 0)).y(); };
+    QVERIFY(top(heading) < top(hint));
+    QVERIFY(top(hint) < top(page.plot));
+    QVERIFY(top(page.plot) < top(page.list));
+    QVERIFY(top(page.list) < top(child<QLineEdit>(page.window.get(), "lineEdit_2")));
+    const QWidget* pageWidget = child<QWidget>(page.window.get(), "page_3");
+    QVERIFY(menu->mapTo(pageWidget, QPoint(menu->width(), 0)).x() > pageWidget->width() - 20);
+    QVERIFY(note->width() > 800);
+}
+
+void ContourPageTest::startState()
+{
+    ContourPage page;
+    QCustomPlot* plot = page.plot;
+
+    QCOMPARE(page.readouts(), (Readouts{editionText("f = 1000 Гц", "f = 1000 Hz"), editionText("L = 0.00 дБ", "L = 0.00 dB"),
+                                        QStringLiteral("I = 1.00E-12") + editionText(" Вт/м²", " W/m²"),
+                                        editionText("p = 2.04E-05 Па", "p = 2.04E-05 Pa")}));
+
+    // The reference line, drawn first, then the seven contours.
+    QCOMPARE(plot->plottableCount(), 8);
+    auto* vertical = qobject_cast<QCPCurve*>(plot->plottable(0));
+    QVERIFY(vertical);
+    QCOMPARE(vertical->name(), QStringLiteral("Vertical"));
+    QCOMPARE(vertical->keyAxis(), plot->xAxis);
+    QCOMPARE(vertical->valueAxis(), plot->yAxis2);
+    QCOMPARE(vertical->pen(), plotPen(Qt::darkBlue, 2.0));
+    QCOMPARE(vertical->data()->size(), 2);
+    QCOMPARE(vertical->data()->at(0)->key, 1000.0);
+    QCOMPARE(vertical->data()->at(0)->value, -20.0);
+    QCOMPARE(vertical->data()->at(1)->key, 1000.0);
+    QCOMPARE(vertical->data()->at(1)->value, 130.0);
+
+    QCOMPARE(plot->graphCount(), 7);
+    QCOMPARE(plot->graph(0)->pen(), highlightPen);
+    for (int k = 1; k < 7; ++k)
+        QCOMPARE(plot->graph(k)->pen(), contourPen);
+    QCOMPARE(redGraph(plot), 0);
+
+    // Level labels and graphs alternate; the caption and the tracer come last.
+    QCOMPARE(plot->itemCount(), 9);
+    for (int k = 0; k < 7; ++k) {
+        auto* label = qobject_cast<QCPItemText*>(plot->item(k));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::number(20 * k));
+        QCOMPARE(label->position->coords(), QPointF(1030, 20 * k - 1));
+        QCOMPARE(label->position->keyAxis(), plot->xAxis);
+        QCOMPARE(label->position->valueAxis(), plot->yAxis2);
+        QCOMPARE(label->positionAlignment(), Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(label->font(), plotFont(page.window.get(), 14));
+        QCOMPARE(label->color(), QColor(Qt::blue));
+    }
+    auto* caption = qobject_cast<QCPItemText*>(plot->item(7));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("L\u2095") + editionText(", фон", ", phon"));
+    QCOMPARE(caption->position->coords(), QPointF(1030, 122));
+    QCOMPARE(caption->position->valueAxis(), plot->yAxis2);
+    QCOMPARE(caption->positionAlignment(), Qt::AlignLeft | Qt::AlignBottom);
+    QCOMPARE(caption->font(), plotFont(page.window.get(), 16));
+    QCOMPARE(caption->color(), QColor(Qt::blue));
+
+    QCPItemTracer* tracer = page.tracer();
+    QCOMPARE(plot->item(8), tracer);
+    QCOMPARE(tracer->graph(), plot->graph(0));
+    QCOMPARE(tracer->graphKey(), 1000.0);
+    QCOMPARE(tracer->position->coords(), QPointF(1000, 0));
+    QCOMPARE(tracer->pen(), plotPen(Qt::red, 1.5));
+    QCOMPARE(tracer->style(), QCPItemTracer::tsCrosshair);
+    QCOMPARE(tracer->size(), 6.0);
+    QVERIFY(!tracer->interpolating());
+    // Drawn last, over everything on the plot and under the axes.
+    QCOMPARE(tracer->layer()->index(), plot->layer(QStringLiteral("main"))->index() + 1);
+
+    // The plot takes no part in the mouse beyond its two signals.
+    QCOMPARE(plot->interactions(), QCP::Interactions());
+    QVERIFY(!plot->legend->visible());
+}
+
+void ContourPageTest::contours()
+{
+    ContourPage page;
+    for (int k = 0; k < 7; ++k) {
+        QCPGraph* graph = page.plot->graph(k);
+        QCOMPARE(graph->keyAxis(), page.plot->xAxis);
+        QCOMPARE(graph->valueAxis(), page.plot->yAxis2);
+        QCOMPARE(graph->lineStyle(), QCPGraph::lsLine);
+        QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
+        const SampledContour sampled = sampleContour(k);
+        QCOMPARE(graph->data()->size(), contourSampleCount);
+        int j = 0;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it, ++j) {
+            if (it->key != sampled.keys[j] || it->value != sampled.values[j])
+                QFAIL(qPrintable(QStringLiteral("graph %1 differs at %2 Hz").arg(k).arg(sampled.keys[j])));
+        }
+        // Each contour reads its loudness level at 1000 Hz.
+        QCOMPARE(levelOn(graph, 1000), 20.0 * k);
+    }
+}
+
+void ContourPageTest::axes_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("scaleType");
+    QTest::addColumn<QPen>("tickPen");
+    QTest::addColumn<QPen>("subTickPen");
+    QTest::addColumn<QPen>("basePen");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QPen>("gridPen");
+    QTest::addColumn<QPen>("subGridPen");
+
+    QTest::newRow("frequency") << "x" << editionText("f, Гц", "f, Hz") << QColor(Qt::darkGreen)
+                               << int(QCPAxis::stLogarithmic) << plotPen(Qt::darkGreen, 3.5)
+                               << plotPen(Qt::darkGreen, 2.5) << plotPen(Qt::black, 2.5) << 25.0 << 20000.0 << true
+                               << plotPen(QColor(140, 140, 140), 1.2, Qt::DotLine)
+                               << plotPen(QColor(170, 170, 170), 1.0, Qt::DotLine);
+    QTest::newRow("level") << "y2" << editionText("L, дБ", "L, dB") << QColor(Qt::darkCyan) << int(QCPAxis::stLinear)
+                           << plotPen(Qt::darkCyan, 3.0) << plotPen(Qt::darkCyan, 2.0) << plotPen(Qt::darkCyan, 2.0)
+                           << -10.0 << 130.0 << false << QPen() << QPen();
+    QTest::newRow("intensity") << "y" << editionText("I, Вт/м²", "I, W/m²") << QColor(Qt::darkMagenta)
+                               << int(QCPAxis::stLogarithmic) << plotPen(Qt::darkMagenta, 2.5)
+                               << plotPen(Qt::darkMagenta, 1.0) << plotPen(Qt::darkMagenta, 2.0) << 1e-13 << 10.0
+                               << true << plotPen(QColor(170, 170, 170), 1.2, Qt::DotLine)
+                               << plotPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
+}
+
+void ContourPageTest::axes()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, label);
+    QFETCH(QColor, color);
+    QFETCH(int, scaleType);
+    QFETCH(QPen, tickPen);
+    QFETCH(QPen, subTickPen);
+    QFETCH(QPen, basePen);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QFETCH(bool, grid);
+    QFETCH(QPen, gridPen);
+    QFETCH(QPen, subGridPen);
+
+    ContourPage page;
+    QCPAxis* axis = which == "x" ? page.plot->xAxis : which == "y" ? page.plot->yAxis : page.plot->yAxis2;
+    const QFont font = plotFont(page.window.get(), 16);
+
+    QVERIFY(axis->visible());
+    QCOMPARE(axis->label(), label);
+    QCOMPARE(axis->labelFont(), font);
+    QCOMPARE(axis->labelColor(), color);
+    QCOMPARE(axis->tickLabelFont(), font);
+    QCOMPARE(axis->tickLabelColor(), color);
+    QCOMPARE(int(axis->scaleType()), scaleType);
+    QCOMPARE(axis->tickPen(), tickPen);
+    QCOMPARE(axis->subTickPen(), subTickPen);
+    QCOMPARE(axis->basePen(), basePen);
+    QCOMPARE(axis->tickLengthIn(), 10);
+    QCOMPARE(axis->subTickLengthIn(), 5);
+    QCOMPARE(axis->range().lower, lower);
+    QCOMPARE(axis->range().upper, upper);
+
+    QCOMPARE(axis->grid()->visible(), grid);
+    if (grid) {
+        QCOMPARE(axis->grid()->pen(), gridPen);
+        QCOMPARE(axis->grid()->subGridPen(), subGridPen);
+        QVERIFY(axis->grid()->subGridVisible());
+        QCOMPARE(axis->grid()->zeroLinePen().style(), Qt::NoPen);
+    }
+
+    // Only the intensity axis ends in an arrow, and only it formats its labels.
+    if (which == "y") {
+        QCOMPARE(axis->upperEnding().style(), QCPLineEnding::esSpikeArrow);
+        QCOMPARE(axis->upperEnding().width(), 8.0);
+        QCOMPARE(axis->upperEnding().length(), 10.0);
+        QVERIFY(!axis->upperEnding().inverted());
+        QCOMPARE(axis->numberFormat(), QStringLiteral("eb"));
+        QCOMPARE(axis->numberPrecision(), 0);
+    } else {
+        QCOMPARE(axis->upperEnding().style(), QCPLineEnding::esNone);
+        QCOMPARE(axis->numberFormat(), QStringLiteral("gb"));
+    }
+    QCOMPARE(axis->lowerEnding().style(), QCPLineEnding::esNone);
+    QVERIFY(!page.plot->xAxis2->visible());
+}
+
+void ContourPageTest::scales()
+{
+    ContourPage page;
+    QCustomPlot* plot = page.plot;
+
+    auto frequency = qSharedPointerDynamicCast<QCPAxisTickerLog>(plot->xAxis->ticker());
+    QVERIFY(frequency);
+    QCOMPARE(frequency->logBase(), 10.0);
+    QCOMPARE(frequency->subTickCount(), 10);
+    QCOMPARE(frequency->tickCount(), 10);
+    auto intensity = qSharedPointerDynamicCast<QCPAxisTickerLog>(plot->yAxis->ticker());
+    QVERIFY(intensity);
+    QCOMPARE(intensity->logBase(), 10.0);
+    QCOMPARE(intensity->subTickCount(), 5);
+    QCOMPARE(intensity->tickCount(), 7);
+    QSharedPointer<QCPAxisTicker> level = plot->yAxis2->ticker();
+    QVERIFY(!qSharedPointerDynamicCast<QCPAxisTickerLog>(level));
+    QCOMPARE(level->tickCount(), 8);
+    QCOMPARE(level->tickStepStrategy(), QCPAxisTicker::tssReadability);
+    QVERIFY(level != plot->xAxis->ticker() && level != plot->yAxis->ticker());
+
+    // The ticks these give, in register: 0 dB beside 1e-12 W/m², 120 dB beside 1.
+    QCOMPARE(plot->xAxis->tickVector(), (QVector<double>{100, 1000, 10000}));
+    QCOMPARE(plot->xAxis->tickVectorLabels(), (QVector<QString>{"100", "1000", "10000"}));
+    QCOMPARE(plot->yAxis2->tickVector(), (QVector<double>{0, 20, 40, 60, 80, 100, 120}));
+    const QVector<double> intensityTicks = plot->yAxis->tickVector();
+    QCOMPARE(intensityTicks.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY(qFuzzyCompare(intensityTicks[i], std::pow(10.0, -12 + 2 * i)));
+        QVERIFY(qAbs(plot->yAxis->coordToPixel(intensityTicks[i]) - plot->yAxis2->coordToPixel(20.0 * i)) < 1e-6);
+    }
+}
+
+void ContourPageTest::levelChoice_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("intensity");
+    QTest::addColumn<QString>("pressure");
+
+    const QString red = QStringLiteral("QLabel { color : red; }");
+    const QString blue = QStringLiteral("QLabel { color : blue; }");
+    QTest::newRow("0 phon") << 0 << editionText("порог слышимости", "acoustic threshold") << red << "0.00" << "1.00E-12" << "2.04E-05";
+    QTest::newRow("20 phon") << 1 << editionText("шёпот", "whispering") << blue << "20.00" << "1.00E-10" << "2.04E-04";
+    QTest::newRow("40 phon") << 2 << editionText("обычная речь", "normal conversation") << blue << "40.00" << "1.00E-08" << "2.04E-03";
+    QTest::newRow("60 phon") << 3 << editionText("громкий разговор", "loud conversation") << blue << "60.00" << "1.00E-06" << "2.04E-02";
+    QTest::newRow("80 phon") << 4 << editionText("крик", "passenger car") << blue << "80.00" << "1.00E-04" << "2.04E-01";
+    QTest::newRow("100 phon") << 5 << editionText("метро", "underground railway") << blue << "100.00" << "1.00E-02" << "2.04E+00";
+    QTest::newRow("120 phon") << 6 << editionText("болевой порог", "pain threshold") << red << "120.00" << "1.00E+00" << "2.04E+01";
+}
+
+void ContourPageTest::levelChoice()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, styleSheet);
+    QFETCH(QString, level);
+    QFETCH(QString, intensity);
+    QFETCH(QString, pressure);
+
+    ContourPage page;
+    // Start from another level, so that every row changes something.
+    page.choose(index == 3 ? 5 : 3);
+    page.choose(index);
+
+    QCOMPARE(redGraph(page.plot), index);
+    QCOMPARE(page.tracer()->graph(), page.plot->graph(index));
+    QCOMPARE(page.tracer()->position->coords(), QPointF(1000, 20 * index));
+    QCOMPARE(page.levelName->text(), name);
+    QCOMPARE(page.levelName->styleSheet(), styleSheet);
+    QCOMPARE(page.readouts(),
+             (Readouts{editionText("f = 1000 Гц", "f = 1000 Hz"), QStringLiteral("L = ") + level + editionText(" дБ", " dB"),
+                       QStringLiteral("I = ") + intensity + editionText(" Вт/м²", " W/m²"),
+                       QStringLiteral("p = ") + pressure + editionText(" Па", " Pa")}));
+
+    // Choosing the level shown again changes nothing.
+    page.choose(index);
+    QCOMPARE(redGraph(page.plot), index);
+    QCOMPARE(page.tracer()->position->coords(), QPointF(1000, 20 * index));
+    QCOMPARE(page.levelName->text(), name);
+}
+
+void ContourPageTest::levelChoiceReplotsTwice()
+{
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    QSignalSpy replots(page.plot, &QCustomPlot::afterReplot);
+    PaintCounter paints(page.plot);
+    page.choose(4);
+    // Both replots are on screen before the choice returns.
+    QCOMPARE(replots.count(), 2);
+    QCOMPARE(paints.count, 2);
+    QCOMPARE(page.plotOnScreen(), page.plotRendered());
+}
+
+void ContourPageTest::pickBetweenWholeHertz()
+{
+    // Look for a window width at which a pixel column maps to 999.5 .. 1000 Hz.
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    int column = -1;
+    for (int width = 1920; width > 1800 && column < 0; --width) {
+        page.window->resize(width, 1080);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        for (int x = page.columnOf(1000) - 2; x <= page.columnOf(1000) + 2; ++x) {
+            const double f = page.frequencyAt(x);
+            if (f >= 999.5 && f < 1000)
+                column = x;
+        }
+    }
+    QVERIFY2(column >= 0, "no column between 999.5 and 1000 Hz");
+
+    page.click(column);
+    QCOMPARE(page.readouts(), (Readouts{editionText("f = 999 Гц", "f = 999 Hz"), editionText("L = 0.00 дБ", "L = 0.00 dB"),
+                                        QStringLiteral("I = 1.00E-12") + editionText(" Вт/м²", " W/m²"),
+                                        editionText("p = 2.04E-05 Па", "p = 2.04E-05 Pa")}));
+    QCOMPARE(page.tracer()->position->key(), 1000.0);
+    QCOMPARE(page.tracer()->graphKey(), page.frequencyAt(column));
+}
+
+// Rows: the frequency aimed at, the button, the level chosen first, and the
+// whole-hertz text and tracer key the pick must give (0: the nearest sample).
+void ContourPageTest::pick_data()
+{
+    QTest::addColumn<double>("aim");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("shownFrequency");
+    QTest::addColumn<double>("tracerKey");
+
+    QTest::newRow("below the first sample") << 27.4 << Qt::LeftButton << 0 << 27 << 30.0;
+    QTest::newRow("below the first sample, 100 phon") << 27.4 << Qt::LeftButton << 5 << 27 << 30.0;
+    QTest::newRow("left of the axis rect") << 22.5 << Qt::LeftButton << 1 << 22 << 30.0;
+    QTest::newRow("beyond 14 kHz") << 16000.0 << Qt::LeftButton << 0 << 0 << 14000.0;
+    QTest::newRow("right of the axis rect") << 21500.0 << Qt::LeftButton << 6 << 0 << 14000.0;
+    QTest::newRow("low, left button") << 63.0 << Qt::LeftButton << 2 << 0 << 0.0;
+    QTest::newRow("right button") << 250.0 << Qt::RightButton << 0 << 0 << 0.0;
+    QTest::newRow("middle button") << 4000.0 << Qt::MiddleButton << 4 << 0 << 0.0;
+    QTest::newRow("near the top, middle button") << 12000.0 << Qt::MiddleButton << 6 << 0 << 0.0;
+}
+
+void ContourPageTest::pick()
+{
+    QFETCH(double, aim);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, index);
+    QFETCH(int, shownFrequency);
+    QFETCH(double, tracerKey);
+
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    page.choose(index);
+    const int column = page.columnOf(aim);
+    const double f = page.frequencyAt(column);
+    if (tracerKey == 0)
+        tracerKey = nearestSample(f);
+    const QRect rect = page.plot->axisRect()->rect();
+    if (aim < 25)
+        QVERIFY(column < rect.left());
+    if (aim > 20000)
+        QVERIFY(column > rect.right() && column < page.plot->width());
+
+    PaintCounter paints(page.plot);
+    page.click(column, button);
+
+    QCPGraph* graph = page.plot->graph(index);
+    QCOMPARE(page.tracer()->graph(), graph);
+    QCOMPARE(page.tracer()->graphKey(), f);
+    QCOMPARE(page.tracer()->position->key(), tracerKey);
+    QCOMPARE(page.tracer()->position->value(), levelOn(graph, tracerKey));
+    QCOMPARE(page.readouts(), expectedReadouts(f, levelOn(graph, tracerKey)));
+    if (shownFrequency)
+        QCOMPARE(page.readouts().f, QStringLiteral("f = %1").arg(shownFrequency) + editionText(" Гц", " Hz"));
+    QCOMPARE(redGraph(page.plot), index);
+    // Repainted before the press returned, and the screen shows the new crosshair.
+    QVERIFY(paints.count >= 1);
+    QCOMPARE(page.plotOnScreen(), page.plotRendered());
+}
+
+void ContourPageTest::dragPicks_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void ContourPageTest::dragPicks()
+{
+    QFETCH(Qt::MouseButton, button);
+
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    page.choose(3);
+    const int start = page.columnOf(200);
+    QTest::mousePress(page.plot, button, Qt::NoModifier, QPoint(start, page.row()));
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(button));
+
+    // Across the plot and beyond both edges of the widget while the button is held.
+    const int columns[] = {start + 1, page.columnOf(700), page.columnOf(3333), page.plot->width() + 600, -4000,
+                           page.columnOf(40)};
+    for (int column : columns) {
+        PaintCounter paints(page.plot);
+        page.move(column, button);
+        const double f = page.frequencyAt(column);
+        const double key = nearestSample(f);
+        QCOMPARE(page.tracer()->graphKey(), f);
+        QCOMPARE(page.tracer()->position->key(), key);
+        QCOMPARE(page.readouts(), expectedReadouts(f, levelOn(page.plot->graph(3), key)));
+        QCOMPARE(paints.count, 1);
+        QCOMPARE(page.plotOnScreen(), page.plotRendered());
+    }
+    // Far left of the widget the frequency is below 1 Hz.
+    page.move(-4000, button);
+    QCOMPARE(page.readouts().f, editionText("f = 0 Гц", "f = 0 Hz"));
+
+    QTest::mouseRelease(page.plot, button, Qt::NoModifier, QPoint(page.columnOf(40), page.row()));
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::NoButton));
+    const Readouts afterRelease = page.readouts();
+    page.move(page.columnOf(5000), Qt::NoButton);
+    QCOMPARE(page.readouts(), afterRelease);
+    QCOMPARE(page.tracer()->position->key(), 30.0);
+}
+
+void ContourPageTest::bareMoveChangesNothing()
+{
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    page.click(page.columnOf(2500));
+    page.choose(2);
+    QApplication::processEvents();
+
+    const Readouts before = page.readouts();
+    const double key = page.tracer()->graphKey();
+    const QImage screen = page.plotOnScreen();
+    QSignalSpy replots(page.plot, &QCustomPlot::afterReplot);
+    PaintCounter paints(page.plot);
+    for (int column : {page.columnOf(100), page.columnOf(10000), 5, page.plot->width() - 5}) {
+        page.move(column, Qt::NoButton);
+        QCOMPARE(page.readouts(), before);
+        QCOMPARE(page.tracer()->graphKey(), key);
+    }
+    QApplication::processEvents();
+    QCOMPARE(replots.count(), 0);
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(page.plotOnScreen(), screen);
+}
+
+void ContourPageTest::pickThenChoiceKeepsFrequency()
+{
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    const int column = page.columnOf(321);
+    const double f = page.frequencyAt(column);
+    const double key = nearestSample(f);
+    page.click(column);
+    const QString shown = page.readouts().f;
+
+    for (int index : {5, 1, 6}) {
+        page.choose(index);
+        QCOMPARE(page.tracer()->graph(), page.plot->graph(index));
+        QCOMPARE(page.tracer()->graphKey(), f);
+        QCOMPARE(page.tracer()->position->key(), key);
+        QCOMPARE(page.readouts().f, shown);
+        QCOMPARE(page.readouts(), expectedReadouts(f, levelOn(page.plot->graph(index), key)));
+    }
+}
+
+void ContourPageTest::randomChoicesAndPicks()
+{
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    QRandomGenerator random(4711);
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    int chosen = 0;
+    double picked = 1000;
+    bool hasPicked = false;
+    for (int step = 0; step < 150; ++step) {
+        if (random.bounded(2) == 0) {
+            chosen = random.bounded(7);
+            page.choose(chosen);
+        } else {
+            const int column = random.bounded(-50, page.plot->width() + 50);
+            page.click(column, buttons[random.bounded(3)]);
+            picked = page.frequencyAt(column);
+            hasPicked = true;
+        }
+        const QByteArray where = "step " + QByteArray::number(step);
+        QVERIFY2(redGraph(page.plot) == chosen, where);
+        QVERIFY2(page.tracer()->graph() == page.plot->graph(chosen), where);
+        QVERIFY2(page.tracer()->graphKey() == picked, where);
+        if (hasPicked)
+            QVERIFY2(page.readouts() == expectedReadouts(picked, levelOn(page.plot->graph(chosen), nearestSample(picked))),
+                     where);
+    }
+}
+
+void ContourPageTest::pickShowsWhatAFullReplotShows()
+{
+    ContourPage page;
+    QVERIFY(page.showOnScreen());
+    page.choose(2);
+    for (double aim : {40.0, 987.0, 1000.0, 7777.0, 22000.0, 26.0}) {
+        const QImage before = page.plotOnScreen();
+        page.click(page.columnOf(aim));
+        const QImage onScreen = page.plotOnScreen();
+        QVERIFY(onScreen != before);
+        const QImage fast = page.plotRendered();
+        page.plot->replot(QCustomPlot::rpRefreshHint);
+        const QImage full = page.plotRendered();
+        QCOMPARE(onScreen, full);
+        QCOMPARE(fast, full);
+        QCOMPARE(page.plotOnScreen(), full);
+    }
+}
+
+QTEST_MAIN(ContourPageTest)
+#include "tst_contour_page.moc"
