@@ -27,16 +27,6 @@ const char* const contourSoundNames[contourCount] = {
     EDITION_TEXT("болевой порог", "pain threshold"),
 };
 
-// The contour plot's two pens.
-QPen contourPen()
-{
-    return plotPen(Qt::blue, 2.5);
-}
-
-QPen highlightPen()
-{
-    return plotPen(Qt::red, 3.0);
-}
 }
 
 void MainWindow::on_comboBox_activated(int index)

@@ -10,16 +10,6 @@
 #include <qcustomplot.h>
 
 namespace {
-// The same two pens are given again by the level list.
-QPen contourPen()
-{
-    return plotPen(Qt::blue, 2.5);
-}
-
-QPen highlightPen()
-{
-    return plotPen(Qt::red, 3.0);
-}
 
 // Every contour reads 20*k dB at 1000 Hz; the labels start just right of the
 // reference line and hang below that point.

@@ -23,3 +23,14 @@ inline QFont plotFont(const QWidget* window, int pointSize)
 {
     return QFont(window->font().family(), pointSize);
 }
+
+// The contour plot's two contour pens: every contour, and the chosen one.
+inline QPen contourPen()
+{
+    return plotPen(Qt::blue, 2.5);
+}
+
+inline QPen highlightPen()
+{
+    return plotPen(Qt::red, 3.0);
+}

@@ -30,8 +30,8 @@ Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
-const QPen contourPen = plotPen(Qt::blue, 2.5);
-const QPen highlightPen = plotPen(Qt::red, 3.0);
+const QPen blueContourPen(QBrush(Qt::blue, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+const QPen redHighlightPen(QBrush(Qt::red, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 
 QString editionText(const char* ru, const char* en)
 {
@@ -156,11 +156,11 @@ int redGraph(QCustomPlot* plot)
 {
     int red = -1;
     for (int k = 0; k < plot->graphCount(); ++k) {
-        if (plot->graph(k)->pen() == highlightPen) {
+        if (plot->graph(k)->pen() == redHighlightPen) {
             if (red != -1)
                 return -2;
             red = k;
-        } else if (plot->graph(k)->pen() != contourPen) {
+        } else if (plot->graph(k)->pen() != blueContourPen) {
             return -3;
         }
     }
@@ -285,9 +285,9 @@ void ContourPageTest::startState()
     QCOMPARE(vertical->data()->at(1)->value, 130.0);
 
     QCOMPARE(plot->graphCount(), 7);
-    QCOMPARE(plot->graph(0)->pen(), highlightPen);
+    QCOMPARE(plot->graph(0)->pen(), redHighlightPen);
     for (int k = 1; k < 7; ++k)
-        QCOMPARE(plot->graph(k)->pen(), contourPen);
+        QCOMPARE(plot->graph(k)->pen(), blueContourPen);
     QCOMPARE(redGraph(plot), 0);
 
     // Level labels and graphs alternate; the caption and the tracer come last.
