@@ -37,8 +37,6 @@ pcm.!default { type file slave.pcm "null" file "$work/tones/out.wav" format "wav
 EOF
 export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$work/asound.conf"
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 cd "$images" || fail "no image folder $images"
 
 echo "== window test =="

@@ -27,6 +27,9 @@ start_xserver() {
   done
   [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
+  # Qt wants a private runtime folder; one of the server's own keeps it quiet.
+  export XDG_RUNTIME_DIR="$dir/runtime"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   wm_pid=$!
