@@ -77,7 +77,7 @@ private slots:
     {
         ToneStats s;
         QVERIFY(playToneOnStats("bench", 1000, 300, &s));
-        std::printf("tone_latency: first call in the process: first write %.3f ms, "
+        std::printf("FIGURE tone_latency: first call in the process: first write %.3f ms, "
                     "latency asked %u us, granted %u us, length %.3f ms for 300 ms\n",
                     s.firstWriteMs, s.requestedLatencyUs, s.grantedLatencyUs, s.totalMs);
         std::fflush(stdout);
@@ -111,7 +111,7 @@ private slots:
         }
         const Spread fw = spreadOf(firstWrite);
         const Spread ov = spreadOf(overrun);
-        std::printf("tone_latency: %4u ms x %2d: first write median %.3f ms (min %.3f, max %.3f; "
+        std::printf("FIGURE tone_latency: %4u ms x %2d: first write median %.3f ms (min %.3f, max %.3f; "
                     "goal <= 10); latency asked %u us, granted %u us (goal <= 50000); "
                     "length - duration median %+.3f ms (min %+.3f, max %+.3f; goal within +-10)\n",
                     durationMs, runs, fw.median, fw.min, fw.max, asked, granted, ov.median, ov.min,
@@ -133,7 +133,7 @@ private slots:
         }
         const Spread l = spreadOf(layer);
         const Spread b = spreadOf(bare);
-        std::printf("tone_latency: first write %.3f ms vs bare ALSA open + set-up %.3f ms "
+        std::printf("FIGURE tone_latency: first write %.3f ms vs bare ALSA open + set-up %.3f ms "
                     "(medians of %d): ratio %.2f\n",
                     l.median, b.median, runs, b.median > 0.0 ? l.median / b.median : 0.0);
         std::fflush(stdout);
@@ -149,7 +149,7 @@ private slots:
             overrun.push_back(s.totalMs - 100.0);
         }
         const Spread ov = spreadOf(overrun);
-        std::printf("tone_latency: no device, 100 ms x %d: length - duration median %+.3f ms "
+        std::printf("FIGURE tone_latency: no device, 100 ms x %d: length - duration median %+.3f ms "
                     "(min %+.3f, max %+.3f)\n",
                     runs, ov.median, ov.min, ov.max);
         std::fflush(stdout);
