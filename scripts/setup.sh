@@ -8,6 +8,7 @@ ACOUSTICS_PACKAGES=(
   qtbase5-dev libqcustomplot-dev libasound2-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth openbox valgrind
+  x11-utils xdotool imagemagick
 )
 
 missing=()

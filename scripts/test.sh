@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a
-# normal build (with the benchmarks), once with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Ends with CTest's summary.
+# normal build (with the end-to-end tests on a private X server, the valgrind
+# run and the benchmarks), once with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Ends with CTest's summary. Needs no display:
+# the tests that want one start their own X server.
 set -uo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$top/scripts/setup.sh" || exit 1
@@ -33,6 +35,7 @@ else
   cat "$top/build-test/bench.log"; status=1
 fi
 echo "Screenshots: $top/build-test/screenshots"
+echo "Screenshots from the X server: $top/build-test/e2e-screenshots"
 
 echo "== sanitizer build =="
 run_suite "$top/build-asan" -DACOUSTICS_SANITIZE=ON || status=1
