@@ -589,7 +589,8 @@ void EndToEndTest::listeningPageSoundsForReal()
     QCOMPARE(plot->graphCount(), 21);
     QCOMPARE(plot->graph(10)->data()->begin()->key, 1850.0);
     for (int g = 5; g < 21; ++g)
-        QCOMPARE(plot->graph(g)->pen().color(), QColor(Qt::black));
+        QVERIFY2(plot->graph(g)->pen().color() == Qt::black,
+                 qPrintable(QStringLiteral("graph %1 is %2 after the tones").arg(g).arg(plot->graph(g)->pen().color().name())));
 
     // The sound: Play's tone, then the eight, one file per call.
     struct Expected { int frequency; int ms; QString file; };

@@ -181,6 +181,11 @@ bool RandomSessionTest::check(const QString& action)
     if (listening->graphCount() != graphs)
         return fail(QStringLiteral("widget_2 holds %1 graphs, not %2").arg(listening->graphCount()).arg(graphs));
 
+    // Between sequences every tone dot and centre dot is black.
+    for (int g = 5; g < graphs; ++g)
+        if (listening->graph(g)->pen().color() != Qt::black)
+            return fail(QStringLiteral("dot graph %1 of widget_2 is %2").arg(g).arg(listening->graph(g)->pen().color().name()));
+
     const QVector<ToneCall>& played = recordedTones();
     if (played.size() != tones.size())
         return fail(QStringLiteral("%1 tones played, %2 expected").arg(played.size()).arg(tones.size()));
