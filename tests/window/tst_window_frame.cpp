@@ -25,6 +25,16 @@ void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
     messages << text;
 }
 
+// Runs the event loop; a loop that does not end by itself ends with 77.
+int execWithFailsafe()
+{
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(77); });
+    failsafe.start(10000);
+    return QCoreApplication::exec();
+}
+
 const char* const imageLabels[] = {"label_23", "label_26", "label_60", "label_62", "label_66", "label_67"};
 }
 
@@ -162,11 +172,7 @@ void WindowFrameTest::exitButtonEndsLoopWithZero()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] { clicked = clickVisible(&window, "pushButton_12"); });
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(77); });
-    failsafe.start(10000);
-    const int result = QCoreApplication::exec();
+    const int result = execWithFailsafe();
     QVERIFY(clicked);
     QCOMPARE(result, 0);
 }
@@ -177,11 +183,7 @@ void WindowFrameTest::closingWindowEndsLoopWithZero()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTimer::singleShot(0, &window, [&] { window.close(); });
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(77); });
-    failsafe.start(10000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(execWithFailsafe(), 0);
 }
 
 void WindowFrameTest::pageTexts_data()
