@@ -1,13 +1,19 @@
 #pragma once
 // Small pieces every page of the form is built from, so that each page file
 // states only its own widgets, places and texts.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QSpacerItem>
 #include <QString>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 // The four fonts of the form, made once by setupForm.
 struct FormFonts {
@@ -24,6 +30,23 @@ namespace form {
 inline QString translated(const char* sourceText)
 {
     return QCoreApplication::translate("MainWindow", sourceText, nullptr);
+}
+
+// The colours of a plain desktop: the standard palette of Qt's own Fusion
+// style, the same on every machine.
+inline QPalette presentationPalette()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+// The presentation's colours are its own, not the desktop's: a dark desktop
+// palette would give white text on the light-blue background. The style sheet
+// keeps widgets from taking a palette from their parents, so the palette is
+// the application's, for every widget and popup alike.
+inline void usePresentationPalette()
+{
+    QApplication::setPalette(presentationPalette());
 }
 
 inline QSpacerItem* horizontalSpacer()

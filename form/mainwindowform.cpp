@@ -17,6 +17,7 @@ void MainWindowForm::setupForm(QMainWindow* mainWindow)
     mainWindow->resize(1092, 700);
     mainWindow->setMinimumSize(QSize(500, 700));
     mainWindow->setStyleSheet(QString::fromUtf8("background-color: rgb(224, 235, 255);"));
+    form::usePresentationPalette();
 
     centralWidget = form::newWidget<QWidget>(mainWindow, "centralWidget");
     gridLayout = form::installedLayout<QGridLayout>(centralWidget, "gridLayout");

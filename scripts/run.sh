@@ -11,15 +11,15 @@ case "$edition" in
   *) echo "usage: $0 [en|ru]" >&2; exit 2 ;;
 esac
 
-source "$top/scripts/setup.sh"
+bash "$top/scripts/setup.sh"
 
 build="$top/build"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target "acoustics_$edition" acoustics_images -j "$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "The program needs a display. On a machine without one, run it inside a virtual one:" >&2
-  echo "  xvfb-run -s '-screen 0 1920x1080x24' $0 $edition" >&2
+  echo "The program needs a display. On a machine without one, run it in a virtual one:" >&2
+  echo "  bash $top/scripts/run-virtual.sh $edition" >&2
   exit 1
 fi
 

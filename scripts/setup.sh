@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, if any is missing.
-# Sourced by run.sh and test.sh.
+# Run (not sourced) by the other scripts, so that its shell options stay its own.
 set -euo pipefail
 
 ACOUSTICS_PACKAGES=(
@@ -8,7 +8,7 @@ ACOUSTICS_PACKAGES=(
   qtbase5-dev libqcustomplot-dev libasound2-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth openbox valgrind
-  x11-utils xdotool imagemagick
+  x11-utils xdotool imagemagick qt5ct
 )
 
 missing=()

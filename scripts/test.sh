@@ -2,14 +2,18 @@
 # Installs what is missing, builds everything and runs every test: once in a
 # normal build (with the end-to-end tests on a private X server, the valgrind
 # run and the benchmarks), once with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Ends with CTest's summary. Needs no display:
+# UndefinedBehaviorSanitizer. Both builds always run, also after a failure in
+# the first; the script ends with CTest's summary and a line naming what
+# failed, and its status is non-zero when anything did. Needs no display:
 # the tests that want one start their own X server.
+#
+# -e stays off on purpose: a failing step must not stop the steps after it.
 set -uo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$top/scripts/setup.sh" || exit 1
+bash "$top/scripts/setup.sh" || exit 1
 
 jobs="$(nproc)"
-status=0
+failed=()
 
 build_tree() {
   local build="$1"; shift
@@ -19,25 +23,31 @@ build_tree() {
 
 run_suite() {
   local build="$1"; shift
-  build_tree "$build" "$@" || return 1
+  build_tree "$build" "$@" || { echo "The build in $build failed."; return 1; }
   (cd "$build" && ctest --output-on-failure -j "$jobs" -LE bench)
 }
 
 echo "== normal build =="
-run_suite "$top/build-test" -DACOUSTICS_SANITIZE=OFF || status=1
+run_suite "$top/build-test" -DACOUSTICS_SANITIZE=OFF || failed+=("normal build")
 
 # Benchmarks one at a time, so that they do not measure each other. Their
 # figures are the lines that start with "FIGURE".
 echo "== benchmarks =="
-if (cd "$top/build-test" && ctest -L bench -V >bench.log 2>&1); then
+if [ -f "$top/build-test/CTestTestfile.cmake" ] &&
+   (cd "$top/build-test" && ctest -L bench -V >bench.log 2>&1); then
   grep -h "FIGURE" "$top/build-test/bench.log" | sed 's/^[0-9]*: //'
 else
-  cat "$top/build-test/bench.log"; status=1
+  cat "$top/build-test/bench.log" 2>/dev/null
+  failed+=("benchmarks")
 fi
 echo "Screenshots: $top/build-test/screenshots"
 echo "Screenshots from the X server: $top/build-test/e2e-screenshots"
 
 echo "== sanitizer build =="
-run_suite "$top/build-asan" -DACOUSTICS_SANITIZE=ON || status=1
+run_suite "$top/build-asan" -DACOUSTICS_SANITIZE=ON || failed+=("sanitizer build")
 
-exit $status
+if ((${#failed[@]})); then
+  echo "FAILED: $(IFS=,; echo "${failed[*]}" | sed 's/,/, /g')"
+  exit 1
+fi
+echo "All tests passed in both builds."

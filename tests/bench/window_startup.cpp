@@ -4,7 +4,7 @@
 //
 // The first frame is measured in fresh processes, each doing what the
 // program's entry does (application object, window, show, full screen). The
-// benchmark runs them on a private X server (tests/e2e/xserver.sh) with the
+// benchmark runs them on a private X server (scripts/xserver.sh) with the
 // xcb platform; the time runs from just before the process is started to the
 // moment its first full-screen paint has been handed to the X server.
 //

@@ -1,9 +1,12 @@
 // Renders every page of the window at 1920 x 1080 into PNG files, so that the
 // pages can be looked at after a test run: <folder>/<edition>_<nn>_<page>.png.
+// It first prints the colours the desktop hands the application, before the
+// window sets its own, so that a run under a desktop theme can show it took.
 #include "mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QStackedWidget>
 #include <QTest>
 #include <cstdio>
@@ -22,6 +25,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 1;
     }
+
+    const QPalette desktop = QApplication::palette();
+    std::printf("desktop palette: text %s on %s\n",
+                qPrintable(desktop.color(QPalette::WindowText).name()),
+                qPrintable(desktop.color(QPalette::Window).name()));
 
     MainWindow window;
     window.resize(1920, 1080);
