@@ -1,10 +1,9 @@
 // Contour page: the level list and the mouse pick on the contour plot.
 #include "mainwindow.h"
 
-#include "contours.h"
+#include "contourpage.h"
 #include "edition.h"
 #include "mainwindowform.h"
-#include "plotstyle.h"
 #include "readouts.h"
 
 #include <QGuiApplication>
@@ -32,11 +31,12 @@ const char* const contourSoundNames[contourCount] = {
 void MainWindow::on_comboBox_activated(int index)
 {
     QCustomPlot* plot = ui->widget;
+    // Two replots on purpose, not one too many: the crosshair is shown on the
+    // new contour first, then the contours change colour; each replot is on
+    // screen before the next step.
     tracer->setGraph(plot->graph(index));
     plot->replot(QCustomPlot::rpRefreshHint);
-    for (int k = 0; k < contourCount; ++k)
-        plot->graph(k)->setPen(contourPen());
-    plot->graph(index)->setPen(highlightPen());
+    highlightContour(plot, index);
     plot->replot(QCustomPlot::rpRefreshHint);
 
     // The thresholds of hearing and of pain are named in red.

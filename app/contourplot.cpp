@@ -2,10 +2,9 @@
 // 1000 Hz reference line, three axes and the crosshair tracer.
 #include "mainwindow.h"
 
-#include "contours.h"
+#include "contourpage.h"
 #include "edition.h"
 #include "mainwindowform.h"
-#include "plotstyle.h"
 
 #include <qcustomplot.h>
 
@@ -140,7 +139,8 @@ void MainWindow::setupContourPlot(QSharedPointer<QCPAxisTickerLog>& frequencyTic
     tracer->setGraph(plot->graph(0));
     tracer->setPen(plotPen(Qt::red, 1.5));
 
-    plot->graph(0)->setPen(highlightPen());
+    // The list opens on its first level.
+    highlightContour(plot, 0);
 
     plot->replot(QCustomPlot::rpRefreshHint);
 }

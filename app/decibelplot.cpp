@@ -2,23 +2,20 @@
 // dots, the level line, the source's name and the marker.
 #include "mainwindow.h"
 
+#include "decibelpage.h"
 #include "edition.h"
 #include "mainwindowform.h"
 #include "plotstyle.h"
-#include "sourcenames.h"
 
 #include <qcustomplot.h>
 
 namespace {
-// Every dot and the marker is one point on the 1000 Hz line, drawn as a disc.
-void addDot(QCustomPlot* plot, const QVector<double>& key, const QVector<double>& value,
-            Qt::GlobalColor color, double size)
+// A dot is one point on the 1000 Hz line.
+void addDot(QCustomPlot* plot, double level, DotLook look)
 {
     QCPGraph* dot = plot->addGraph(plot->xAxis, plot->yAxis2);
-    dot->setData(key, value, false);
-    dot->setPen(QPen(QColor(color)));
-    dot->setLineStyle(QCPGraph::lsNone);
-    dot->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, size));
+    dot->setData(QVector<double>{scaleFrequency}, QVector<double>{level}, false);
+    setDotLook(dot, look);
 }
 }
 
@@ -108,7 +105,7 @@ void MainWindow::setupDecibelPlot()
 
     // The intensity range is that of the level range, -10 to 220 dB; the
     // pressure range is only close to its image.
-    plot->xAxis->setRange(25, 2000);
+    plot->xAxis->setRange(frequencyAxisLow, frequencyAxisHigh);
     plot->yAxis2->setRange(-10, 220);
     plot->yAxis->setRange(1e-13, 1e10);
     pressureAxis()->setRange(6e-6, 2e6);
@@ -116,7 +113,7 @@ void MainWindow::setupDecibelPlot()
     // The 1000 Hz line starts below the level axis so that it spans the plot.
     vertical3 = new QCPCurve(plot->xAxis, plot->yAxis2);
     vertical3->setName(QStringLiteral("Vertical3"));
-    vertical3->setData(QVector<double>{1000, 1000}, QVector<double>{-20, 220});
+    vertical3->setData(QVector<double>{scaleFrequency, scaleFrequency}, QVector<double>{-20, 220});
     vertical3->setPen(plotPen(Qt::darkBlue, 3.0));
 
     // The source's name ends at its position, just left of the 1000 Hz line.
@@ -129,26 +126,17 @@ void MainWindow::setupDecibelPlot()
     hLine3 = new QCPCurve(plot->xAxis, plot->yAxis2);
     hLine3->setName(QStringLiteral("HLine3"));
     hLine3->setPen(plotPen(Qt::red, 2.0));
-    hLine3->setData(QVector<double>{25, 2000}, QVector<double>{0, 0});
+
+    // One dot per source, and the marker over the chosen one's.
+    Q_ASSERT(plot->graphCount() == 0);
+    for (double level : sourceLevels)
+        addDot(plot, level, sourceDot);
+    Q_ASSERT(plot->graphCount() == markerRing);
+    addDot(plot, sourceLevels[0], markerRingLook);
+    addDot(plot, sourceLevels[0], markerCentreLook);
 
     // The page opens on the first source, the hearing threshold.
-    sourceLabel->position->setCoords(850, 2.0);
-    sourceLabel->setText(QString::fromUtf8(sourceNames[0]));
-
-    // One dot per source, 10 dB apart; the last source stands at 200 dB.
-    const QVector<double> key{1000};
-    QVector<double> value{0};
-    for (int i = 0; i <= 18; ++i) {
-        value[0] = 10 * i;
-        addDot(plot, key, value, Qt::darkBlue, 11);
-    }
-    value[0] = 200;
-    addDot(plot, key, value, Qt::darkBlue, 11);
-
-    // The marker: a red ring around a yellow centre, on the 0 dB dot.
-    value[0] = 0;
-    addDot(plot, key, value, Qt::red, 21);
-    addDot(plot, key, value, Qt::yellow, 11);
+    showSource(0);
 
     plot->replot(QCustomPlot::rpRefreshHint);
 }

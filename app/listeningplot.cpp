@@ -5,20 +5,11 @@
 
 #include "contours.h"
 #include "edition.h"
+#include "listeningpage.h"
 #include "mainwindowform.h"
 #include "plotstyle.h"
 
 #include <qcustomplot.h>
-
-namespace {
-// Where the dots stand. The sixth is at 1800 Hz until the Start button plays
-// its tone at 1850 Hz and moves it there.
-const double toneDotFrequencies[8] = {42, 70, 130, 560, 1000, 1800, 4300, 13500};
-
-// Contours 0 to 80 phon; louder ones would leave the plot.
-constexpr int listeningContourCount = 5;
-constexpr double dotLevel = 60;
-}
 
 void MainWindow::setupListeningPlot(const QSharedPointer<QCPAxisTickerLog>& frequencyTicker,
                                     const QSharedPointer<QCPAxisTickerLog>& intensityTicker)
@@ -94,15 +85,15 @@ void MainWindow::setupListeningPlot(const QSharedPointer<QCPAxisTickerLog>& freq
     hLine->setData(QVector<double>{25, 15000}, QVector<double>{dotLevel, dotLevel});
     hLine->setPen(plotPen(Qt::black, 2.0));
 
+    // The tone dots follow the contours, so tone i's dot is graph firstToneDot + i.
+    Q_ASSERT(plot->graphCount() == firstToneDot);
     QVector<double> key(1);
     QVector<double> value(1, dotLevel);
     for (double frequency : toneDotFrequencies) {
         key[0] = frequency;
         QCPGraph* dot = plot->addGraph(plot->xAxis, plot->yAxis2);
         dot->setData(key, value);
-        dot->setPen(QPen(Qt::black));
-        dot->setLineStyle(QCPGraph::lsNone);
-        dot->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 15));
+        setDotLook(dot, restingDot);
     }
 
     plot->replot();

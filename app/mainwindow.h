@@ -54,6 +54,8 @@ private:
                             const QSharedPointer<QCPAxisTickerLog>& intensityTicker);
     void setupDecibelPlot();
     void setupSlider();
+    // Decibel-scale page: places the level line, name and marker of a source.
+    void showSource(int index);
 
     MainWindowForm* ui;
     QCPCurve* vertical;

@@ -1,10 +1,11 @@
 #pragma once
-// Pens and fonts the three plots are drawn with.
+// Pens, fonts and dots the three plots are drawn with.
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPen>
 #include <QWidget>
+#include <qcustomplot.h>
 
 // A pen of a solid colour, width in pixels, square caps and bevel joins.
 inline QPen plotPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
@@ -33,4 +34,17 @@ inline QPen contourPen()
 inline QPen highlightPen()
 {
     return plotPen(Qt::red, 3.0);
+}
+
+// A dot is a graph of one point drawn as a filled disc in a plain pen's colour.
+struct DotLook {
+    Qt::GlobalColor color;
+    double size;
+};
+
+inline void setDotLook(QCPGraph* dot, DotLook look)
+{
+    dot->setPen(QPen(look.color));
+    dot->setLineStyle(QCPGraph::lsNone);
+    dot->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, look.size));
 }

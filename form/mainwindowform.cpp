@@ -34,7 +34,7 @@ void MainWindowForm::setupForm(QMainWindow* mainWindow)
     // Pages in page-number order; each is appended as soon as it is complete.
     setupTitlePage(fonts);
     stackedWidget->addWidget(page);
-    setupPerceptionPage(fonts);
+    setupListeningPage(fonts);
     stackedWidget->addWidget(page_2);
     setupContourPage(fonts);
     stackedWidget->addWidget(page_3);
@@ -73,7 +73,7 @@ void MainWindowForm::retranslateForm(QMainWindow* mainWindow)
 {
     mainWindow->setWindowTitle(form::translated("MainWindow"));
     retranslateTitlePage();
-    retranslatePerceptionPage();
+    retranslateListeningPage();
     retranslateContourPage();
     retranslateDefinitionsPage();
     retranslateLoudnessLevelPage();

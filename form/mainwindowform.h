@@ -58,7 +58,8 @@ struct MainWindowForm {
     QSpacerItem* verticalSpacer_3;
     QPushButton* pushButton_20;
 
-    // Perception page (page 1) with the listening (inner 0) and warning (inner 1) pages
+    // Listening page: page 1 (the perception page), with the listening (inner 0)
+    // and warning (inner 1) pages
     QWidget* page_2;
     QGridLayout* gridLayout_3;
     QHBoxLayout* horizontalLayout_4;
@@ -249,7 +250,7 @@ struct MainWindowForm {
 private:
     // One builder and one text setter per page, called in page order.
     void setupTitlePage(const FormFonts& fonts);
-    void setupPerceptionPage(const FormFonts& fonts);
+    void setupListeningPage(const FormFonts& fonts);
     void setupContourPage(const FormFonts& fonts);
     void setupDefinitionsPage(const FormFonts& fonts);
     void setupLoudnessLevelPage(const FormFonts& fonts);
@@ -257,7 +258,7 @@ private:
     void setupDecibelPage(const FormFonts& fonts);
 
     void retranslateTitlePage();
-    void retranslatePerceptionPage();
+    void retranslateListeningPage();
     void retranslateContourPage();
     void retranslateDefinitionsPage();
     void retranslateLoudnessLevelPage();

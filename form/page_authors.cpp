@@ -5,6 +5,7 @@
 #include "edition.h"
 #include "formsupport.h"
 #include "headertexts.h"
+#include "imagefiles.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@ void MainWindowForm::setupAuthorsPage(const FormFonts& fonts)
 
     verticalLayout_23 = nestedLayout<QVBoxLayout>("verticalLayout_23");
     label_60 = newWidget<QLabel>(page_7, "label_60");
-    setFixedImage(label_60, 180, 140, "telmar.png");
+    setFixedImage(label_60, 180, 140, imagefile::secondEmblem);
     verticalLayout_23->addWidget(label_60, 0, Qt::AlignHCenter);
     label_61 = newWidget<QLabel>(page_7, "label_61");
     label_61->setFont(fonts.pt12);
@@ -47,11 +48,11 @@ void MainWindowForm::setupAuthorsPage(const FormFonts& fonts)
     gridLayout_18 = nestedLayout<QGridLayout>("gridLayout_18");
     label_66 = newWidget<QLabel>(page_7, "label_66");
     setSizePolicy(label_66, QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setFixedImage(label_66, 200, 200, "nessa.jpg");
+    setFixedImage(label_66, 200, 200, imagefile::firstPortrait);
     gridLayout_18->addWidget(label_66, 0, 0, 1, 1);
     label_67 = newWidget<QLabel>(page_7, "label_67");
     setSizePolicy(label_67, QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setFixedImage(label_67, 200, 200, "pirro.jpg");
+    setFixedImage(label_67, 200, 200, imagefile::secondPortrait);
     gridLayout_18->addWidget(label_67, 0, 1, 1, 1);
     label_68 = newWidget<QLabel>(page_7, "label_68");
     label_68->setFont(fonts.pt12);
@@ -63,7 +64,7 @@ void MainWindowForm::setupAuthorsPage(const FormFonts& fonts)
 
     verticalLayout_24 = nestedLayout<QVBoxLayout>("verticalLayout_24");
     label_62 = newWidget<QLabel>(page_7, "label_62");
-    setFixedImage(label_62, 140, 140, "orvex.png");
+    setFixedImage(label_62, 140, 140, imagefile::firstEmblem);
     verticalLayout_24->addWidget(label_62, 0, Qt::AlignHCenter);
     label_63 = newWidget<QLabel>(page_7, "label_63");
     label_63->setWordWrap(true);

@@ -4,6 +4,7 @@
 
 #include "edition.h"
 #include "formsupport.h"
+#include "imagefiles.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ void MainWindowForm::setupDefinitionsPage(const FormFonts& fonts)
     verticalLayout_6->addWidget(label_6);
     horizontalLayout_5 = nestedLayout<QHBoxLayout>("horizontalLayout_5");
     label_11 = newWidget<QLabel>(verticalFrame, "label_11");
-    setFormulaImage(label_11, 124, 69, "I.png", true);
+    setFormulaImage(label_11, 124, 69, imagefile::intensityFormula, true);
     horizontalLayout_5->addWidget(label_11);
     label_12 = wrappedLabel(verticalFrame, "label_12", &fonts.pt14);
     horizontalLayout_5->addWidget(label_12);
@@ -67,7 +68,7 @@ void MainWindowForm::setupDefinitionsPage(const FormFonts& fonts)
     verticalLayout_7->addWidget(label_14);
     horizontalLayout_9 = nestedLayout<QHBoxLayout>("horizontalLayout_9");
     label_15 = newWidget<QLabel>(verticalFrame1, "label_15");
-    setFormulaImage(label_15, 231, 77, "L.png", true);
+    setFormulaImage(label_15, 231, 77, imagefile::levelFormula, true);
     horizontalLayout_9->addWidget(label_15);
     label_16 = wrappedLabel(verticalFrame1, "label_16", &fonts.pt14);
     horizontalLayout_9->addWidget(label_16);
@@ -88,7 +89,7 @@ void MainWindowForm::setupDefinitionsPage(const FormFonts& fonts)
     horizontalLayout_18 = nestedLayout<QHBoxLayout>("horizontalLayout_18");
     label_39 = newWidget<QLabel>(verticalFrame2, "label_39");
     // Shown at its own size, so anything beyond the limit is cut off.
-    setFormulaImage(label_39, EDITION_TEXT(174, 180), EDITION_TEXT(100, 105), "P.png", false);
+    setFormulaImage(label_39, EDITION_TEXT(174, 180), EDITION_TEXT(100, 105), imagefile::pressureFormula, false);
     horizontalLayout_18->addWidget(label_39);
     label_40 = wrappedLabel(verticalFrame2, "label_40", nullptr);
     horizontalLayout_18->addWidget(label_40);
@@ -138,7 +139,7 @@ void MainWindowForm::setupLoudnessLevelPage(const FormFonts& fonts)
     label_20 = wrappedLabel(verticalFrame_2, "label_20", nullptr);
     verticalLayout_15->addWidget(label_20);
     label_19 = newWidget<QLabel>(verticalFrame_2, "label_19");
-    setFormulaImage(label_19, 239, 71, "Lh.png", false);
+    setFormulaImage(label_19, 239, 71, imagefile::loudnessLevelFormula, false);
     verticalLayout_15->addWidget(label_19, 0, Qt::AlignHCenter);
     label_30 = wrappedLabel(verticalFrame_2, "label_30", nullptr);
     verticalLayout_15->addWidget(label_30);

@@ -5,6 +5,7 @@
 #include "edition.h"
 #include "formsupport.h"
 #include "headertexts.h"
+#include "imagefiles.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,7 +28,7 @@ void MainWindowForm::setupTitlePage(const FormFonts& fonts)
 
     verticalLayout_9 = nestedLayout<QVBoxLayout>("verticalLayout_9");
     label_23 = newWidget<QLabel>(page, "label_23");
-    setFixedImage(label_23, 140, 140, "orvex.png");
+    setFixedImage(label_23, 140, 140, imagefile::firstEmblem);
     verticalLayout_9->addWidget(label_23, 0, Qt::AlignHCenter);
     label_27 = newWidget<QLabel>(page, "label_27");
     label_27->setWordWrap(true);
@@ -42,7 +43,7 @@ void MainWindowForm::setupTitlePage(const FormFonts& fonts)
 
     verticalLayout_10 = nestedLayout<QVBoxLayout>("verticalLayout_10");
     label_26 = newWidget<QLabel>(page, "label_26");
-    setFixedImage(label_26, 180, 140, "telmar.png");
+    setFixedImage(label_26, 180, 140, imagefile::secondEmblem);
     verticalLayout_10->addWidget(label_26, 0, Qt::AlignHCenter);
     label_28 = newWidget<QLabel>(page, "label_28");
     label_28->setFont(fonts.pt12);

@@ -6,6 +6,8 @@
 //   draw_images <dir>           writes the eight files into <dir> (created if missing)
 //   draw_images --check <dir>   checks the eight files in <dir>; non-zero exit on a fault
 
+#include "imagefiles.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -55,15 +57,15 @@ struct Picture {
 // portraits at twice the size, so that the smooth scaling of the label keeps
 // them crisp); unscaled ones are drawn at exactly the label's maximum.
 const Picture pictures[] = {
-    {"orvex.png", Kind::Emblem, Fit::Stretched, {140, 140}, {280, 280}},
-    {"telmar.png", Kind::Emblem, Fit::Stretched, {180, 140}, {360, 280}},
-    {"nessa.jpg", Kind::Portrait, Fit::Stretched, {200, 200}, {400, 400}},
-    {"pirro.jpg", Kind::Portrait, Fit::Stretched, {200, 200}, {400, 400}},
-    {"I.png", Kind::Formula, Fit::Stretched, {124, 69}, {124, 69}},
-    {"L.png", Kind::Formula, Fit::Stretched, {231, 77}, {231, 77}},
+    {imagefile::firstEmblem, Kind::Emblem, Fit::Stretched, {140, 140}, {280, 280}},
+    {imagefile::secondEmblem, Kind::Emblem, Fit::Stretched, {180, 140}, {360, 280}},
+    {imagefile::firstPortrait, Kind::Portrait, Fit::Stretched, {200, 200}, {400, 400}},
+    {imagefile::secondPortrait, Kind::Portrait, Fit::Stretched, {200, 200}, {400, 400}},
+    {imagefile::intensityFormula, Kind::Formula, Fit::Stretched, {124, 69}, {124, 69}},
+    {imagefile::levelFormula, Kind::Formula, Fit::Stretched, {231, 77}, {231, 77}},
     // The Russian page cuts this one at 174 x 100, the English at 180 x 105.
-    {"P.png", Kind::Formula, Fit::Unscaled, {174, 100}, {174, 100}},
-    {"Lh.png", Kind::Formula, Fit::Unscaled, {239, 71}, {239, 71}},
+    {imagefile::pressureFormula, Kind::Formula, Fit::Unscaled, {174, 100}, {174, 100}},
+    {imagefile::loudnessLevelFormula, Kind::Formula, Fit::Unscaled, {239, 71}, {239, 71}},
 };
 
 QTextStream &err()
@@ -272,9 +274,9 @@ Box loudnessFormula(const Style &st)  // Lh = 20 lg (pf / p0)
 
 FormulaFn formulaFor(const QString &file)
 {
-    if (file == "I.png") return intensityFormula;
-    if (file == "L.png") return levelFormula;
-    if (file == "P.png") return pressureFormula;
+    if (file == imagefile::intensityFormula) return intensityFormula;
+    if (file == imagefile::levelFormula) return levelFormula;
+    if (file == imagefile::pressureFormula) return pressureFormula;
     return loudnessFormula;
 }
 
@@ -560,13 +562,13 @@ bool drawAll(const QString &dirName)
         const QString file(pic.file);
         QImage img;
         QString why;
-        if (file == "orvex.png")
+        if (file == imagefile::firstEmblem)
             img = firstEmblem(pic.drawn);
-        else if (file == "telmar.png")
+        else if (file == imagefile::secondEmblem)
             img = secondEmblem(pic.drawn);
-        else if (file == "nessa.jpg")
+        else if (file == imagefile::firstPortrait)
             img = portrait(pic.drawn, first);
-        else if (file == "pirro.jpg")
+        else if (file == imagefile::secondPortrait)
             img = portrait(pic.drawn, second);
         else if (!setFormula(formulaFor(file)(formulaStyle), pic.drawn, &img, &why)) {
             err() << "draw_images: " << file << ": " << why << "\n";

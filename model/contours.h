@@ -1,6 +1,5 @@
 // Equal-loudness contour tables and their sampling.
-#ifndef ACOUSTICS_MODEL_CONTOURS_H
-#define ACOUSTICS_MODEL_CONTOURS_H
+#pragma once
 
 #include <QVector>
 
@@ -35,5 +34,3 @@ struct SampledContour
 // destroys it. Each vector has contourSampleCount (13971) entries.
 // For k outside 0 .. 6 both vectors are returned empty.
 SampledContour sampleContour(int k);
-
-#endif // ACOUSTICS_MODEL_CONTOURS_H

@@ -25,7 +25,7 @@ const SplineNode& CubicSpline::node(unsigned i) const
 
 void CubicSpline::build(const double* x, const double* y, unsigned count)
 {
-    // Step 1: replace whatever the spline held.
+    // Whatever the spline held goes first.
     clear();
 
     // Unusable input: leave the spline empty rather than read out of bounds.
@@ -40,7 +40,7 @@ void CubicSpline::build(const double* x, const double* y, unsigned count)
     // allocation of the work arrays leaves the spline empty and leaks nothing.
     std::unique_ptr<SplineNode[]> p(new SplineNode[count]);
 
-    // Step 2.
+    // Every node starts with its point and no derivatives.
     for (unsigned i = 0; i < count; ++i) {
         p[i].a = y[i];
         p[i].b = 0.0;
@@ -49,15 +49,15 @@ void CubicSpline::build(const double* x, const double* y, unsigned count)
         p[i].x = x[i];
     }
 
-    // Step 3.
+    // The second derivative is 0 at the first node.
     p[0].c = 0.0;
 
-    // Step 4.
+    // Sweep coefficients of the tridiagonal system for the second derivatives.
     std::vector<double> alpha(count - 1), beta(count - 1);
     alpha[0] = beta[0] = 0.0;
 
-    // Step 5: forward sweep. The last step's sub, diag and rhs are kept for
-    // step 6.
+    // Forward sweep. The last row's sub, diag and rhs are kept for the last
+    // node below.
     double sub = 0.0, diag = 0.0, rhs = 0.0;
     for (unsigned i = 1; i <= count - 2; ++i) {
         const double hi = x[i] - x[i - 1];
@@ -71,16 +71,16 @@ void CubicSpline::build(const double* x, const double* y, unsigned count)
         beta[i] = (rhs - sub * beta[i - 1]) / z;
     }
 
-    // Step 6: last node's second derivative from the last sweep step.
+    // The last node's second derivative comes from the last sweep row, not
+    // from a natural-spline end condition.
     p[count - 1].c = (rhs - sub * beta[count - 2]) / (diag + sub * alpha[count - 2]);
 
-    // Step 7: back substitution.
+    // Back substitution gives the inner nodes' second derivatives.
     for (unsigned i = count - 2; i >= 1; --i)
         p[i].c = alpha[i] * p[i + 1].c + beta[i];
 
-    // Step 8: the work arrays are freed when they go out of scope.
-
-    // Step 9.
+    // Each interval's first- and third-derivative coefficients, at its right
+    // node. (The sweep arrays are freed when they go out of scope.)
     for (unsigned i = count - 1; i >= 1; --i) {
         const double h = x[i] - x[i - 1];
         p[i].d = (p[i].c - p[i - 1].c) / h;
@@ -93,11 +93,12 @@ void CubicSpline::build(const double* x, const double* y, unsigned count)
 
 double CubicSpline::value(double x) const
 {
-    // Step 1.
+    // An empty spline has no value.
     if (nodes == nullptr)
         return std::numeric_limits<double>::quiet_NaN();
 
-    // Step 2: choose the node whose cubic is used.
+    // The node whose cubic is used: the first interval's below the nodes, the
+    // last one's above them, else the interval holding x (binary search).
     const SplineNode* s;
     if (x <= nodes[0].x) {
         s = &nodes[1];
@@ -115,7 +116,7 @@ double CubicSpline::value(double x) const
         s = &nodes[j];
     }
 
-    // Step 3.
+    // The cubic around the node's abscissa, in Horner form.
     const double dx = x - s->x;
     return s->a + (s->b + (s->c / 2.0 + s->d * dx / 6.0) * dx) * dx;
 }

@@ -4,8 +4,7 @@
 // cubic per interval. The second derivative is 0 at the first node; at the
 // last node it is whatever the last step of the tridiagonal sweep gives
 // (it is NOT forced to 0 as in a natural spline).
-#ifndef ACOUSTICS_MODEL_CUBIC_SPLINE_H
-#define ACOUSTICS_MODEL_CUBIC_SPLINE_H
+#pragma once
 
 #include <cstdint>
 
@@ -62,5 +61,3 @@ private:
     SplineNode* nodes = nullptr; // owned array of n nodes; null while empty
     std::uint32_t n = 0;         // number of nodes; not read while empty
 };
-
-#endif // ACOUSTICS_MODEL_CUBIC_SPLINE_H

@@ -3,6 +3,7 @@
 // at once before a tone starts, so its highlighted dot stays on screen.
 #include "mainwindow.h"
 
+#include "listeningpage.h"
 #include "mainwindowform.h"
 #include "readouts.h"
 #include "tone.h"
@@ -10,27 +11,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <qcustomplot.h>
-
-namespace {
-// The tones the Start button plays, in order. The dot of the sixth stands at
-// 1800 Hz until the first run moves it to 1850.
-const int toneFrequencies[8] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
-
-constexpr unsigned fixedToneMs = 3000;
-constexpr unsigned sliderToneMs = 1500;
-constexpr double dotLevel = 60;
-
-// Graphs of the listening plot: the tone dots start at 5, their centres at 13.
-constexpr int firstToneDot = 5;
-constexpr int firstCentreDot = 13;
-
-void setDotStyle(QCPGraph* graph, const QColor& color, double size)
-{
-    graph->setPen(QPen(color));
-    graph->setLineStyle(QCPGraph::lsNone);
-    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, size));
-}
-}
 
 void MainWindow::setupSlider()
 {
@@ -60,7 +40,6 @@ void MainWindow::on_pushButton_9_clicked()
     QCustomPlot* plot = ui->widget_2;
     QVector<double> key(1);
     QVector<double> value(1, dotLevel);
-    const int toneCount = int(sizeof toneFrequencies / sizeof toneFrequencies[0]);
 
     for (int i = 0; i < toneCount; ++i) {
         const int frequency = toneFrequencies[i];
@@ -74,17 +53,18 @@ void MainWindow::on_pushButton_9_clicked()
         QCPGraph* centre = plot->graph(firstCentreDot + i);
 
         dot->setData(key, value);
-        setDotStyle(dot, Qt::red, 21);
+        setDotLook(dot, soundingDot);
         centre->setData(key, value);
-        setDotStyle(centre, Qt::yellow, 11);
+        setDotLook(centre, soundingCentre);
         plot->replot();
 
         playTone(unsigned(frequency), fixedToneMs);
 
         if (i == toneCount - 1)
             ui->lineEdit_6->setText(QStringLiteral("f = "));
-        setDotStyle(dot, Qt::black, 15);
-        centre->setPen(QPen(Qt::black));
+        setDotLook(dot, restingDot);
+        // The centre keeps its size and hides inside the black dot.
+        centre->setPen(QPen(restingDot.color));
         plot->replot();
     }
 }

@@ -1,6 +1,7 @@
-// Perception page: a heading over an inner stack of two pages, the listening
-// page (slider tone, contour plot with the tone dots, Start) and the warning
-// page that is always shown first.
+// Listening page: page 1 of the window (the menu's perception page), a heading
+// over an inner stack of two pages, the listening page itself (slider tone,
+// contour plot with the tone dots, Start) and the warning that is always
+// shown first.
 #include "mainwindowform.h"
 
 #include "edition.h"
@@ -17,7 +18,7 @@
 
 using namespace form;
 
-void MainWindowForm::setupPerceptionPage(const FormFonts& fonts)
+void MainWindowForm::setupListeningPage(const FormFonts& fonts)
 {
     page_2 = newPage("page_2", gridLayout_3, "gridLayout_3");
     horizontalLayout_4 = new QHBoxLayout();
@@ -151,7 +152,7 @@ void MainWindowForm::setupPerceptionPage(const FormFonts& fonts)
     gridLayout_3->addLayout(horizontalLayout_11, 2, 0, 1, 1);
 }
 
-void MainWindowForm::retranslatePerceptionPage()
+void MainWindowForm::retranslateListeningPage()
 {
     label_35->setText(translated(EDITION_TEXT(
         "<html><head/><body><p align=\"center\">Восприятие звука на фиксированных частотах</p></body></html>",
