@@ -1,12 +1,12 @@
 // The blocking tone call over ALSA. Each call opens the PCM, writes the tone
 // in small pieces, drains and closes it; nothing stays open between calls.
 #include "tone.h"
+#include "tone_generator.h"
 
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -15,14 +15,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned sampleRate = 48000;
 constexpr unsigned requestedLatencyUs = 40000;  // small enough that the tone starts promptly
-constexpr double peakLevel = 0.25;               // of full scale: audible, never harsh
-constexpr std::uint64_t shortestFadeFrames = sampleRate * 5 / 1000;
-constexpr snd_pcm_uframes_t pieceFrames = sampleRate * 5 / 1000;
+constexpr snd_pcm_uframes_t pieceFrames = toneSampleRate * 5 / 1000;
 constexpr int maxFailedWrites = 8;  // in a row, each followed by a recovery
-
-const double pi = std::acos(-1.0);
 
 // ALSA reports errors on stderr by default; the presentation must stay quiet.
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -36,36 +31,6 @@ void silenceAlsa()
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Below 100 Hz a 5 ms fade would change the level faster than the tone itself
-// moves and be heard as a thump; there the fade lasts half a cycle.
-std::uint64_t fadeFrames(unsigned frequencyHz, std::uint64_t total)
-{
-    const std::uint64_t halfCycle = sampleRate / 2 / frequencyHz;
-    return std::min(std::max(shortestFadeFrames, halfCycle), total / 2);
-}
-
-// Raised-cosine fades at both ends, so the tone starts and stops without a click.
-double envelope(std::uint64_t n, std::uint64_t total, std::uint64_t fade)
-{
-    const std::uint64_t fromEdge = std::min(n, total - 1 - n);
-    if (fade == 0 || fromEdge >= fade)
-        return 1.0;
-    return 0.5 * (1.0 - std::cos(pi * double(fromEdge) / double(fade)));
-}
-
-// The phase is taken from whole numbers, so it does not drift over long tones.
-void fillPiece(std::int16_t* out, std::uint64_t first, std::uint64_t count,
-               unsigned frequencyHz, std::uint64_t total)
-{
-    const std::uint64_t fade = fadeFrames(frequencyHz, total);
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t n = first + i;
-        const std::uint64_t cycle = (std::uint64_t(frequencyHz) * n) % sampleRate;
-        const double s = std::sin(2.0 * pi * double(cycle) / double(sampleRate));
-        out[i] = std::int16_t(std::lround(peakLevel * 32767.0 * envelope(n, total, fade) * s));
-    }
 }
 
 class Pcm
@@ -98,7 +63,7 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
     int failedWrites = 0;
     for (std::uint64_t done = 0; done < total;) {
         const std::uint64_t count = std::min<std::uint64_t>(pieceFrames, total - done);
-        fillPiece(piece, done, count, frequencyHz, total);
+        fillTone(frequencyHz, total, done, piece, count);
         std::uint64_t offset = 0;
         while (offset < count) {
             if (stats && stats->firstWriteMs < 0.0)
@@ -132,13 +97,13 @@ bool playOnDevice(const char* pcmName, unsigned frequencyHz, std::uint64_t total
     if (!pcm.get())
         return false;
     if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           1, sampleRate, 1, requestedLatencyUs) < 0)
+                           1, toneSampleRate, 1, requestedLatencyUs) < 0)
         return false;
     if (stats) {
         snd_pcm_uframes_t buffer = 0;
         snd_pcm_uframes_t period = 0;
         if (snd_pcm_get_params(pcm.get(), &buffer, &period) >= 0)
-            stats->grantedLatencyUs = unsigned(std::uint64_t(buffer) * 1000000 / sampleRate);
+            stats->grantedLatencyUs = unsigned(std::uint64_t(buffer) * 1000000 / toneSampleRate);
     }
     return writeTone(pcm.get(), frequencyHz, total, start, stats);
 }
@@ -155,9 +120,8 @@ bool playToneOnStats(const char* pcmName, unsigned frequencyHz, unsigned duratio
     }
     bool played = true;
     if (durationMs > 0) {
-        const std::uint64_t total = std::uint64_t(sampleRate) * durationMs / 1000;
-        const bool playable = frequencyHz > 0 && frequencyHz < sampleRate / 2;
-        played = playable && playOnDevice(pcmName, frequencyHz, total, start, stats);
+        played = tonePlayable(frequencyHz) &&
+                 playOnDevice(pcmName, frequencyHz, toneFrames(durationMs), start, stats);
         // A file or a failed device is done long before the tone would be;
         // the caller's timing must not depend on that.
         std::this_thread::sleep_until(start + std::chrono::milliseconds(durationMs));
