@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "alsaconfig.h"
 #include "tone.h"
 
 namespace {
@@ -61,14 +62,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        const QString confPath = dir_.filePath("asound.conf");
-        QFile conf(confPath);
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(QString("pcm.bench { type file slave.pcm \"null\" file \"%1\" format \"wav\" }\n")
-                       .arg(dir_.filePath("bench.wav"))
-                       .toUtf8());
-        conf.close();
-        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(confPath));
+        QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"),
+                              alsaFilePcm("bench", dir_.filePath("bench.wav"), "wav")));
         snd_lib_error_set_handler(silentAlsaError);
     }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "alsaconfig.h"
 #include "tone.h"
 #include "wavfile.h"
 
@@ -25,16 +26,11 @@ const int childExitNotPlayed = 3;
 // configures fine and then fails on every write.
 QString alsaConfig(const QString& dir)
 {
-    QString conf;
-    const auto filePcm = [&](const QString& pcm, const QString& file, const char* format) {
-        conf += QString("pcm.%1 { type file slave.pcm \"null\" file \"%2\" format \"%3\" }\n")
-                    .arg(pcm, file, format);
-    };
-    filePcm("!default", dir + "/default.wav", "wav");
+    QString conf = alsaFilePcm("!default", dir + "/default.wav", "wav");
     for (const char* name : {"tone40", "tone42", "tone1000", "tone1850", "tone13500", "short", "stats", "unused", "zero"})
-        filePcm(name, dir + "/" + name + ".wav", "wav");
-    filePcm("missingdir", dir + "/no/such/dir/out.wav", "wav");
-    filePcm("devfull", "/dev/full", "raw");
+        conf += alsaFilePcm(name, dir + "/" + name + ".wav", "wav");
+    conf += alsaFilePcm("missingdir", dir + "/no/such/dir/out.wav", "wav");
+    conf += alsaFilePcm("devfull", "/dev/full", "raw");
     return conf;
 }
 
@@ -100,13 +96,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        const QString confPath = dir_.filePath("asound.conf");
-        QFile conf(confPath);
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(alsaConfig(dir_.path()).toUtf8());
-        conf.close();
         // ALSA reads its configuration on first use; nothing has used it yet.
-        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(confPath));
+        QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"), alsaConfig(dir_.path())));
     }
 
     void steadyTone_data()
