@@ -15,15 +15,3 @@ bool playTone(unsigned frequencyHz, unsigned durationMs);
 
 // The same on a named ALSA PCM ("default" for playTone).
 bool playToneOn(const char* pcmName, unsigned frequencyHz, unsigned durationMs);
-
-// What one call did, for measuring the layer. Times are from the start of the call.
-struct ToneStats {
-    double firstWriteMs = -1.0;      // when the first samples went to the device; -1 if none did
-    unsigned requestedLatencyUs = 0; // the device latency the layer asks for
-    unsigned grantedLatencyUs = 0;   // the buffer the device gave; 0 if it was never set up
-    double totalMs = 0.0;            // the length of the whole call
-};
-
-// playToneOn that also fills *stats (which may be null).
-bool playToneOnStats(const char* pcmName, unsigned frequencyHz, unsigned durationMs,
-                     ToneStats* stats);

@@ -2,6 +2,7 @@
 // in small pieces, drains and closes it; nothing stays open between calls.
 #include "tone.h"
 #include "tone_generator.h"
+#include "tone_probe.h"
 
 #include <alsa/asoundlib.h>
 
@@ -18,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 constexpr unsigned requestedLatencyUs = 40000;  // small enough that the tone starts promptly
 constexpr snd_pcm_uframes_t pieceFrames = toneSampleRate * 5 / 1000;
 constexpr int maxFailedWrites = 8;  // in a row, each followed by a recovery
+
+ToneProbe* probe = nullptr;
 
 // ALSA reports errors on stderr by default; the presentation must stay quiet.
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -57,7 +60,7 @@ private:
 
 // Writes all of the tone; false as soon as the device fails beyond recovery.
 bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
-               Clock::time_point start, ToneStats* stats)
+               Clock::time_point start)
 {
     std::int16_t piece[pieceFrames];
     int failedWrites = 0;
@@ -66,8 +69,8 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
         fillTone(frequencyHz, total, done, piece, count);
         std::uint64_t offset = 0;
         while (offset < count) {
-            if (stats && stats->firstWriteMs < 0.0)
-                stats->firstWriteMs = msSince(start);
+            if (probe && probe->firstWriteMs < 0.0)
+                probe->firstWriteMs = msSince(start);
             const snd_pcm_sframes_t r =
                 snd_pcm_writei(pcm, piece + offset, snd_pcm_uframes_t(count - offset));
             if (r > 0) {
@@ -88,7 +91,7 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
 }
 
 bool playOnDevice(const char* pcmName, unsigned frequencyHz, std::uint64_t total,
-                  Clock::time_point start, ToneStats* stats)
+                  Clock::time_point start)
 {
     if (!pcmName)
         return false;
@@ -99,44 +102,41 @@ bool playOnDevice(const char* pcmName, unsigned frequencyHz, std::uint64_t total
     if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
                            1, toneSampleRate, 1, requestedLatencyUs) < 0)
         return false;
-    if (stats) {
+    if (probe) {
         snd_pcm_uframes_t buffer = 0;
         snd_pcm_uframes_t period = 0;
         if (snd_pcm_get_params(pcm.get(), &buffer, &period) >= 0)
-            stats->grantedLatencyUs = unsigned(std::uint64_t(buffer) * 1000000 / toneSampleRate);
+            probe->grantedLatencyUs = unsigned(std::uint64_t(buffer) * 1000000 / toneSampleRate);
     }
-    return writeTone(pcm.get(), frequencyHz, total, start, stats);
+    return writeTone(pcm.get(), frequencyHz, total, start);
 }
 
 } // namespace
 
-bool playToneOnStats(const char* pcmName, unsigned frequencyHz, unsigned durationMs,
-                     ToneStats* stats)
+void setToneProbe(ToneProbe* p)
 {
-    const Clock::time_point start = Clock::now();
-    if (stats) {
-        *stats = ToneStats();
-        stats->requestedLatencyUs = requestedLatencyUs;
-    }
-    bool played = true;
-    if (durationMs > 0) {
-        played = tonePlayable(frequencyHz) &&
-                 playOnDevice(pcmName, frequencyHz, toneFrames(durationMs), start, stats);
-        // A file or a failed device is done long before the tone would be;
-        // the caller's timing must not depend on that.
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(durationMs));
-    }
-    if (stats)
-        stats->totalMs = msSince(start);
-    return played;
+    probe = p;
 }
 
 bool playToneOn(const char* pcmName, unsigned frequencyHz, unsigned durationMs)
 {
-    return playToneOnStats(pcmName, frequencyHz, durationMs, nullptr);
+    const Clock::time_point start = Clock::now();
+    if (probe) {
+        *probe = ToneProbe();
+        probe->requestedLatencyUs = requestedLatencyUs;
+    }
+    bool played = true;
+    if (durationMs > 0) {
+        played = tonePlayable(frequencyHz) &&
+                 playOnDevice(pcmName, frequencyHz, toneFrames(durationMs), start);
+        // A file or a failed device is done long before the tone would be;
+        // the caller's timing must not depend on that.
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(durationMs));
+    }
+    return played;
 }
 
 bool playTone(unsigned frequencyHz, unsigned durationMs)
 {
-    return playToneOnStats("default", frequencyHz, durationMs, nullptr);
+    return playToneOn("default", frequencyHz, durationMs);
 }

@@ -15,6 +15,7 @@
 
 #include "alsaconfig.h"
 #include "tone.h"
+#include "tone_probe.h"
 
 namespace {
 
@@ -50,6 +51,25 @@ double bareOpenMs(const char* pcm)
     return ms;
 }
 
+// One call with the probe on; its length is timed from here.
+struct Call {
+    ToneProbe probe;
+    double totalMs = 0.0;
+    bool played = false;
+};
+
+Call measuredCall(const char* pcm, unsigned durationMs)
+{
+    Call call;
+    setToneProbe(&call.probe);
+    QElapsedTimer timer;
+    timer.start();
+    call.played = playToneOn(pcm, 1000, durationMs);
+    call.totalMs = timer.nsecsElapsed() / 1e6;
+    setToneProbe(nullptr);
+    return call;
+}
+
 } // namespace
 
 class BenchToneLatency : public QObject
@@ -70,11 +90,12 @@ private slots:
     // The first call also reads ALSA's configuration.
     void firstCall()
     {
-        ToneStats s;
-        QVERIFY(playToneOnStats("bench", 1000, 300, &s));
+        const Call c = measuredCall("bench", 300);
+        QVERIFY(c.played);
         std::printf("FIGURE tone_latency: first call in the process: first write %.3f ms, "
                     "latency asked %u us, granted %u us, length %.3f ms for 300 ms\n",
-                    s.firstWriteMs, s.requestedLatencyUs, s.grantedLatencyUs, s.totalMs);
+                    c.probe.firstWriteMs, c.probe.requestedLatencyUs, c.probe.grantedLatencyUs,
+                    c.totalMs);
         std::fflush(stdout);
     }
 
@@ -97,12 +118,12 @@ private slots:
         unsigned asked = 0;
         unsigned granted = 0;
         for (int r = 0; r < runs; ++r) {
-            ToneStats s;
-            QVERIFY(playToneOnStats("bench", 1000, durationMs, &s));
-            firstWrite.push_back(s.firstWriteMs);
-            overrun.push_back(s.totalMs - durationMs);
-            asked = s.requestedLatencyUs;
-            granted = s.grantedLatencyUs;
+            const Call c = measuredCall("bench", durationMs);
+            QVERIFY(c.played);
+            firstWrite.push_back(c.probe.firstWriteMs);
+            overrun.push_back(c.totalMs - durationMs);
+            asked = c.probe.requestedLatencyUs;
+            granted = c.probe.grantedLatencyUs;
         }
         const Spread fw = spreadOf(firstWrite);
         const Spread ov = spreadOf(overrun);
@@ -121,9 +142,9 @@ private slots:
         std::vector<double> layer;
         std::vector<double> bare;
         for (int r = 0; r < runs; ++r) {
-            ToneStats s;
-            QVERIFY(playToneOnStats("bench", 1000, 10, &s));
-            layer.push_back(s.firstWriteMs);
+            const Call c = measuredCall("bench", 10);
+            QVERIFY(c.played);
+            layer.push_back(c.probe.firstWriteMs);
             bare.push_back(bareOpenMs("bench"));
         }
         const Spread l = spreadOf(layer);
@@ -139,9 +160,9 @@ private slots:
         const int runs = 10;
         std::vector<double> overrun;
         for (int r = 0; r < runs; ++r) {
-            ToneStats s;
-            QVERIFY(!playToneOnStats("no_such_pcm", 1000, 100, &s));
-            overrun.push_back(s.totalMs - 100.0);
+            const Call c = measuredCall("no_such_pcm", 100);
+            QVERIFY(!c.played);
+            overrun.push_back(c.totalMs - 100.0);
         }
         const Spread ov = spreadOf(overrun);
         std::printf("FIGURE tone_latency: no device, 100 ms x %d: length - duration median %+.3f ms "

@@ -13,6 +13,7 @@
 
 #include "alsaconfig.h"
 #include "tone.h"
+#include "tone_probe.h"
 #include "wavfile.h"
 
 namespace {
@@ -81,6 +82,14 @@ ChildRun runChild(const char* flag, const QByteArray& pcm)
 
 // How much longer than its duration a call may take on a loaded machine.
 const qint64 slackMs = 250;
+
+// Points the tone call at a probe for as long as it lives.
+struct ProbeOn {
+    explicit ProbeOn(ToneProbe* probe) { setToneProbe(probe); }
+    ~ProbeOn() { setToneProbe(nullptr); }
+    ProbeOn(const ProbeOn&) = delete;
+    ProbeOn& operator=(const ProbeOn&) = delete;
+};
 
 } // namespace
 
@@ -266,24 +275,35 @@ private slots:
         QVERIFY2(!QFile::exists(wavPath("zero")), "the device was opened");
     }
 
-    void statistics()
+    // The benchmark's look inside the call: what it fills in, and that it
+    // starts afresh with each call.
+    void probe()
     {
-        ToneStats stats;
-        stats.firstWriteMs = 123.0;
-        QVERIFY(playToneOnStats("stats", 1000, 100, &stats));
-        QVERIFY(stats.firstWriteMs >= 0.0);
-        QVERIFY(stats.firstWriteMs < stats.totalMs);
-        QVERIFY(stats.totalMs >= 100.0);
-        QVERIFY(stats.requestedLatencyUs > 0 && stats.requestedLatencyUs <= 50000);
-        QVERIFY(stats.grantedLatencyUs > 0);
+        ToneProbe probe;
+        probe.firstWriteMs = 123.0;
+        {
+            ProbeOn on(&probe);
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(playToneOn("stats", 1000, 100));
+            const double totalMs = timer.nsecsElapsed() / 1e6;
+            QVERIFY(probe.firstWriteMs >= 0.0);
+            QVERIFY(probe.firstWriteMs < totalMs);
+            QVERIFY(totalMs >= 100.0);
+            QVERIFY(probe.requestedLatencyUs > 0 && probe.requestedLatencyUs <= 50000);
+            QVERIFY(probe.grantedLatencyUs > 0);
 
-        // Nothing left over from the call before.
-        QVERIFY(!playToneOnStats("no_such_pcm", 1000, 50, &stats));
-        QCOMPARE(stats.firstWriteMs, -1.0);
-        QCOMPARE(stats.grantedLatencyUs, 0u);
-        QVERIFY(stats.totalMs >= 50.0);
-
-        QVERIFY(playToneOnStats("stats", 1000, 10, nullptr));
+            // Nothing left over from the call before.
+            timer.restart();
+            QVERIFY(!playToneOn("no_such_pcm", 1000, 50));
+            QCOMPARE(probe.firstWriteMs, -1.0);
+            QCOMPARE(probe.grantedLatencyUs, 0u);
+            QVERIFY(timer.elapsed() >= 50);
+        }
+        // Without a probe the call plays as before and touches none.
+        probe.firstWriteMs = 123.0;
+        QVERIFY(playToneOn("stats", 1000, 10));
+        QCOMPARE(probe.firstWriteMs, 123.0);
     }
 
     void printsNothing_data()
