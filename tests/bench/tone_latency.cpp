@@ -1,16 +1,22 @@
 // Benchmark: how soon the tone call starts writing to the device, what
 // device latency it asks for and gets, and how long the call lasts against
-// its duration, on a file PCM. Goals: first write <= 10 ms after the call,
-// latency <= 50 ms, length within +-10 ms of the duration.
+// its duration, on a file PCM; and how long it lasts on a device that never
+// answers. Goals: first write <= 10 ms after the call, latency <= 50 ms,
+// length within +-10 ms of the duration.
 // This is a measurement only; it never fails on time.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "alsaconfig.h"
@@ -82,8 +88,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
+        QCOMPARE(::mkfifo(QFile::encodeName(dir_.filePath("fifo")).constData(), 0600), 0);
         QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"),
-                              alsaFilePcm("bench", dir_.filePath("bench.wav"), "wav")));
+                              alsaFilePcm("bench", dir_.filePath("bench.wav"), "wav") +
+                                  alsaFilePcm("fifo", dir_.filePath("fifo"), "raw")));
         snd_lib_error_set_handler(silentAlsaError);
     }
 
@@ -176,6 +184,30 @@ private slots:
         QBENCHMARK {
             playToneOn("bench", 1000, 20);
         }
+    }
+
+    // Last, since it leaves a session waiting in the FIFO until it is let go:
+    // a device that never answers, then the calls made while it waits.
+    void lengthOnStuckDevice()
+    {
+        const Call stuck = measuredCall("fifo", 300);
+        QVERIFY(!stuck.played);
+        std::vector<double> overrun;
+        for (int r = 0; r < 5; ++r) {
+            const Call c = measuredCall("bench", 100);
+            QVERIFY(!c.played);
+            overrun.push_back(c.totalMs - 100.0);
+        }
+        const Spread ov = spreadOf(overrun);
+        std::printf("FIGURE tone_latency: device that never answers, 300 ms: length - duration %+.3f ms "
+                    "(bound +250); later calls while it waits, 100 ms x 5: median %+.3f ms "
+                    "(min %+.3f, max %+.3f)\n",
+                    stuck.totalMs - 300.0, ov.median, ov.min, ov.max);
+        std::fflush(stdout);
+        // Let the session through open(); its writes then fail and it ends.
+        const int fd = ::open(QFile::encodeName(dir_.filePath("fifo")).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
