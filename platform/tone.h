@@ -9,21 +9,17 @@
 // be played: the call waits out the duration without touching the device
 // and returns false.
 //
-// The device is opened and closed within each call; nothing is kept between
-// calls, so it may be called from any thread, one call at a time.
+// The device is driven from a thread of its own, opened and closed within
+// each call. A device that stops answering (a hung sound server, a pipe
+// nobody reads) cannot hold the caller: the call returns false at most
+// 150 ms after the tone's end and leaves that thread waiting on the device.
+// While it waits, later calls do not touch the device: they wait out their
+// duration and return false. A pipe whose reader has gone does not end the
+// program.
+//
+// Nothing else is kept between calls, so it may be called from any thread,
+// one call at a time.
 bool playTone(unsigned frequencyHz, unsigned durationMs);
 
 // The same on a named ALSA PCM ("default" for playTone).
 bool playToneOn(const char* pcmName, unsigned frequencyHz, unsigned durationMs);
-
-// What one call did, for measuring the layer. Times are from the start of the call.
-struct ToneStats {
-    double firstWriteMs = -1.0;      // when the first samples went to the device; -1 if none did
-    unsigned requestedLatencyUs = 0; // the device latency the layer asks for
-    unsigned grantedLatencyUs = 0;   // the buffer the device gave; 0 if it was never set up
-    double totalMs = 0.0;            // the length of the whole call
-};
-
-// playToneOn that also fills *stats (which may be null).
-bool playToneOnStats(const char* pcmName, unsigned frequencyHz, unsigned durationMs,
-                     ToneStats* stats);

@@ -1,28 +1,35 @@
-// The blocking tone call over ALSA. Each call opens the PCM, writes the tone
-// in small pieces, drains and closes it; nothing stays open between calls.
+// The blocking tone call over ALSA. Each call plays its tone in a session on
+// a thread of its own: open the PCM, write the tone in small pieces, drain,
+// close. The caller waits for the session only until shortly after the
+// tone's end, so a device that never answers cannot hold the program.
 #include "tone.h"
+#include "tone_generator.h"
+#include "tone_probe.h"
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned sampleRate = 48000;
 constexpr unsigned requestedLatencyUs = 40000;  // small enough that the tone starts promptly
-constexpr double peakLevel = 0.25;               // of full scale: audible, never harsh
-constexpr std::uint64_t shortestFadeFrames = sampleRate * 5 / 1000;
-constexpr snd_pcm_uframes_t pieceFrames = sampleRate * 5 / 1000;
+constexpr snd_pcm_uframes_t pieceFrames = toneSampleRate * 5 / 1000;
 constexpr int maxFailedWrites = 8;  // in a row, each followed by a recovery
+// A real device plays out its buffer after the last write, and its first
+// open may be slow; a session later than this past the tone's end is stuck.
+constexpr std::chrono::milliseconds sessionGrace(150);
 
-const double pi = std::acos(-1.0);
+ToneProbe* probe = nullptr;  // only the calling thread uses it
 
 // ALSA reports errors on stderr by default; the presentation must stay quiet.
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -33,39 +40,33 @@ void silenceAlsa()
     std::call_once(once, [] { snd_lib_error_set_handler(silentAlsaError); });
 }
 
-double msSince(Clock::time_point start)
+double msBetween(Clock::time_point from, Clock::time_point to)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// Below 100 Hz a 5 ms fade would change the level faster than the tone itself
-// moves and be heard as a thump; there the fade lasts half a cycle.
-std::uint64_t fadeFrames(unsigned frequencyHz, std::uint64_t total)
-{
-    const std::uint64_t halfCycle = sampleRate / 2 / frequencyHz;
-    return std::min(std::max(shortestFadeFrames, halfCycle), total / 2);
-}
+// What a session reports back to its call.
+struct Outcome {
+    bool played = false;
+    double firstWriteMs = -1.0;
+    unsigned grantedLatencyUs = 0;
+};
 
-// Raised-cosine fades at both ends, so the tone starts and stops without a click.
-double envelope(std::uint64_t n, std::uint64_t total, std::uint64_t fade)
-{
-    const std::uint64_t fromEdge = std::min(n, total - 1 - n);
-    if (fade == 0 || fromEdge >= fade)
-        return 1.0;
-    return 0.5 * (1.0 - std::cos(pi * double(fromEdge) / double(fade)));
-}
+// The one device session at a time. A session stuck in the device outlives
+// its call, maybe even main(), so this is never destroyed.
+struct Sessions {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool running = false;
+    std::uint64_t started = 0;   // sessions started so far
+    std::uint64_t finished = 0;  // the last one that finished
+    Outcome outcome;             // and what it did
+};
 
-// The phase is taken from whole numbers, so it does not drift over long tones.
-void fillPiece(std::int16_t* out, std::uint64_t first, std::uint64_t count,
-               unsigned frequencyHz, std::uint64_t total)
+Sessions& sessions()
 {
-    const std::uint64_t fade = fadeFrames(frequencyHz, total);
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t n = first + i;
-        const std::uint64_t cycle = (std::uint64_t(frequencyHz) * n) % sampleRate;
-        const double s = std::sin(2.0 * pi * double(cycle) / double(sampleRate));
-        out[i] = std::int16_t(std::lround(peakLevel * 32767.0 * envelope(n, total, fade) * s));
-    }
+    static Sessions* const s = new Sessions;
+    return *s;
 }
 
 class Pcm
@@ -90,19 +91,22 @@ private:
     snd_pcm_t* handle_ = nullptr;
 };
 
-// Writes all of the tone; false as soon as the device fails beyond recovery.
+// Writes all of the tone; false as soon as the device fails beyond recovery,
+// or once the caller has stopped waiting.
 bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
-               Clock::time_point start, ToneStats* stats)
+               Clock::time_point start, Clock::time_point giveUp, Outcome& outcome)
 {
     std::int16_t piece[pieceFrames];
     int failedWrites = 0;
     for (std::uint64_t done = 0; done < total;) {
+        if (Clock::now() >= giveUp)
+            return false;
         const std::uint64_t count = std::min<std::uint64_t>(pieceFrames, total - done);
-        fillPiece(piece, done, count, frequencyHz, total);
+        fillTone(frequencyHz, total, done, piece, count);
         std::uint64_t offset = 0;
         while (offset < count) {
-            if (stats && stats->firstWriteMs < 0.0)
-                stats->firstWriteMs = msSince(start);
+            if (outcome.firstWriteMs < 0.0)
+                outcome.firstWriteMs = msBetween(start, Clock::now());
             const snd_pcm_sframes_t r =
                 snd_pcm_writei(pcm, piece + offset, snd_pcm_uframes_t(count - offset));
             if (r > 0) {
@@ -122,57 +126,105 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
     return err >= 0 || err == -EPIPE;
 }
 
-bool playOnDevice(const char* pcmName, unsigned frequencyHz, std::uint64_t total,
-                  Clock::time_point start, ToneStats* stats)
+Outcome playOnDevice(const std::string& pcmName, unsigned frequencyHz, std::uint64_t total,
+                     Clock::time_point start, Clock::time_point giveUp)
 {
-    if (!pcmName)
-        return false;
-    silenceAlsa();
-    Pcm pcm(pcmName);
+    Outcome outcome;
+    Pcm pcm(pcmName.c_str());
     if (!pcm.get())
-        return false;
+        return outcome;
     if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           1, sampleRate, 1, requestedLatencyUs) < 0)
+                           1, toneSampleRate, 1, requestedLatencyUs) < 0)
+        return outcome;
+    snd_pcm_uframes_t buffer = 0;
+    snd_pcm_uframes_t period = 0;
+    if (snd_pcm_get_params(pcm.get(), &buffer, &period) >= 0)
+        outcome.grantedLatencyUs = unsigned(std::uint64_t(buffer) * 1000000 / toneSampleRate);
+    outcome.played = writeTone(pcm.get(), frequencyHz, total, start, giveUp, outcome);
+    return outcome;
+}
+
+// A write into a pipe whose reader has gone raises SIGPIPE, which would end
+// the program. Blocked in the one thread that writes to the device, it makes
+// the write fail instead; the signal left pending goes with the thread.
+void blockSigpipe()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void runSession(std::uint64_t id, const std::string pcmName, unsigned frequencyHz,
+                std::uint64_t total, Clock::time_point start, Clock::time_point giveUp)
+{
+    blockSigpipe();
+    const Outcome outcome = playOnDevice(pcmName, frequencyHz, total, start, giveUp);
+    Sessions& s = sessions();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.running = false;
+    s.finished = id;
+    s.outcome = outcome;
+    s.ended.notify_all();
+}
+
+// Plays the tone in a new session and waits for it until giveUp.
+bool playInSession(const char* pcmName, unsigned frequencyHz, std::uint64_t total,
+                   Clock::time_point start, Clock::time_point giveUp)
+{
+    Sessions& s = sessions();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    // An earlier session still hangs in the device; another one would only
+    // hang beside it.
+    if (s.running)
         return false;
-    if (stats) {
-        snd_pcm_uframes_t buffer = 0;
-        snd_pcm_uframes_t period = 0;
-        if (snd_pcm_get_params(pcm.get(), &buffer, &period) >= 0)
-            stats->grantedLatencyUs = unsigned(std::uint64_t(buffer) * 1000000 / sampleRate);
+    const std::uint64_t id = ++s.started;
+    try {
+        std::thread(runSession, id, std::string(pcmName), frequencyHz, total, start, giveUp)
+            .detach();
+    } catch (...) {  // no thread to be had: no tone this time
+        return false;
     }
-    return writeTone(pcm.get(), frequencyHz, total, start, stats);
+    s.running = true;
+    if (!s.ended.wait_until(lock, giveUp, [&] { return s.finished == id; }))
+        return false;
+    if (probe) {
+        probe->firstWriteMs = s.outcome.firstWriteMs;
+        probe->grantedLatencyUs = s.outcome.grantedLatencyUs;
+    }
+    return s.outcome.played;
 }
 
 } // namespace
 
-bool playToneOnStats(const char* pcmName, unsigned frequencyHz, unsigned durationMs,
-                     ToneStats* stats)
+void setToneProbe(ToneProbe* p)
 {
-    const Clock::time_point start = Clock::now();
-    if (stats) {
-        *stats = ToneStats();
-        stats->requestedLatencyUs = requestedLatencyUs;
-    }
-    bool played = true;
-    if (durationMs > 0) {
-        const std::uint64_t total = std::uint64_t(sampleRate) * durationMs / 1000;
-        const bool playable = frequencyHz > 0 && frequencyHz < sampleRate / 2;
-        played = playable && playOnDevice(pcmName, frequencyHz, total, start, stats);
-        // A file or a failed device is done long before the tone would be;
-        // the caller's timing must not depend on that.
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(durationMs));
-    }
-    if (stats)
-        stats->totalMs = msSince(start);
-    return played;
+    probe = p;
 }
 
 bool playToneOn(const char* pcmName, unsigned frequencyHz, unsigned durationMs)
 {
-    return playToneOnStats(pcmName, frequencyHz, durationMs, nullptr);
+    const Clock::time_point start = Clock::now();
+    if (probe) {
+        *probe = ToneProbe();
+        probe->requestedLatencyUs = requestedLatencyUs;
+    }
+    if (durationMs == 0)
+        return true;
+    const Clock::time_point end = start + std::chrono::milliseconds(durationMs);
+    bool played = false;
+    if (pcmName && tonePlayable(frequencyHz)) {
+        silenceAlsa();
+        played = playInSession(pcmName, frequencyHz, toneFrames(durationMs), start,
+                               end + sessionGrace);
+    }
+    // A file or a failed device is done long before the tone would be;
+    // the caller's timing must not depend on that.
+    std::this_thread::sleep_until(end);
+    return played;
 }
 
 bool playTone(unsigned frequencyHz, unsigned durationMs)
 {
-    return playToneOnStats("default", frequencyHz, durationMs, nullptr);
+    return playToneOn("default", frequencyHz, durationMs);
 }

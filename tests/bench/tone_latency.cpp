@@ -1,19 +1,27 @@
 // Benchmark: how soon the tone call starts writing to the device, what
 // device latency it asks for and gets, and how long the call lasts against
-// its duration, on a file PCM. Goals: first write <= 10 ms after the call,
-// latency <= 50 ms, length within +-10 ms of the duration.
+// its duration, on a file PCM; and how long it lasts on a device that never
+// answers. Goals: first write <= 10 ms after the call, latency <= 50 ms,
+// length within +-10 ms of the duration.
 // This is a measurement only; it never fails on time.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
+#include "alsaconfig.h"
 #include "tone.h"
+#include "tone_probe.h"
 
 namespace {
 
@@ -49,6 +57,25 @@ double bareOpenMs(const char* pcm)
     return ms;
 }
 
+// One call with the probe on; its length is timed from here.
+struct Call {
+    ToneProbe probe;
+    double totalMs = 0.0;
+    bool played = false;
+};
+
+Call measuredCall(const char* pcm, unsigned durationMs)
+{
+    Call call;
+    setToneProbe(&call.probe);
+    QElapsedTimer timer;
+    timer.start();
+    call.played = playToneOn(pcm, 1000, durationMs);
+    call.totalMs = timer.nsecsElapsed() / 1e6;
+    setToneProbe(nullptr);
+    return call;
+}
+
 } // namespace
 
 class BenchToneLatency : public QObject
@@ -61,25 +88,22 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        const QString confPath = dir_.filePath("asound.conf");
-        QFile conf(confPath);
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(QString("pcm.bench { type file slave.pcm \"null\" file \"%1\" format \"wav\" }\n")
-                       .arg(dir_.filePath("bench.wav"))
-                       .toUtf8());
-        conf.close();
-        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(confPath));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir_.filePath("fifo")).constData(), 0600), 0);
+        QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"),
+                              alsaFilePcm("bench", dir_.filePath("bench.wav"), "wav") +
+                                  alsaFilePcm("fifo", dir_.filePath("fifo"), "raw")));
         snd_lib_error_set_handler(silentAlsaError);
     }
 
     // The first call also reads ALSA's configuration.
     void firstCall()
     {
-        ToneStats s;
-        QVERIFY(playToneOnStats("bench", 1000, 300, &s));
+        const Call c = measuredCall("bench", 300);
+        QVERIFY(c.played);
         std::printf("FIGURE tone_latency: first call in the process: first write %.3f ms, "
                     "latency asked %u us, granted %u us, length %.3f ms for 300 ms\n",
-                    s.firstWriteMs, s.requestedLatencyUs, s.grantedLatencyUs, s.totalMs);
+                    c.probe.firstWriteMs, c.probe.requestedLatencyUs, c.probe.grantedLatencyUs,
+                    c.totalMs);
         std::fflush(stdout);
     }
 
@@ -102,12 +126,12 @@ private slots:
         unsigned asked = 0;
         unsigned granted = 0;
         for (int r = 0; r < runs; ++r) {
-            ToneStats s;
-            QVERIFY(playToneOnStats("bench", 1000, durationMs, &s));
-            firstWrite.push_back(s.firstWriteMs);
-            overrun.push_back(s.totalMs - durationMs);
-            asked = s.requestedLatencyUs;
-            granted = s.grantedLatencyUs;
+            const Call c = measuredCall("bench", durationMs);
+            QVERIFY(c.played);
+            firstWrite.push_back(c.probe.firstWriteMs);
+            overrun.push_back(c.totalMs - durationMs);
+            asked = c.probe.requestedLatencyUs;
+            granted = c.probe.grantedLatencyUs;
         }
         const Spread fw = spreadOf(firstWrite);
         const Spread ov = spreadOf(overrun);
@@ -126,9 +150,9 @@ private slots:
         std::vector<double> layer;
         std::vector<double> bare;
         for (int r = 0; r < runs; ++r) {
-            ToneStats s;
-            QVERIFY(playToneOnStats("bench", 1000, 10, &s));
-            layer.push_back(s.firstWriteMs);
+            const Call c = measuredCall("bench", 10);
+            QVERIFY(c.played);
+            layer.push_back(c.probe.firstWriteMs);
             bare.push_back(bareOpenMs("bench"));
         }
         const Spread l = spreadOf(layer);
@@ -144,9 +168,9 @@ private slots:
         const int runs = 10;
         std::vector<double> overrun;
         for (int r = 0; r < runs; ++r) {
-            ToneStats s;
-            QVERIFY(!playToneOnStats("no_such_pcm", 1000, 100, &s));
-            overrun.push_back(s.totalMs - 100.0);
+            const Call c = measuredCall("no_such_pcm", 100);
+            QVERIFY(!c.played);
+            overrun.push_back(c.totalMs - 100.0);
         }
         const Spread ov = spreadOf(overrun);
         std::printf("FIGURE tone_latency: no device, 100 ms x %d: length - duration median %+.3f ms "
@@ -160,6 +184,30 @@ private slots:
         QBENCHMARK {
             playToneOn("bench", 1000, 20);
         }
+    }
+
+    // Last, since it leaves a session waiting in the FIFO until it is let go:
+    // a device that never answers, then the calls made while it waits.
+    void lengthOnStuckDevice()
+    {
+        const Call stuck = measuredCall("fifo", 300);
+        QVERIFY(!stuck.played);
+        std::vector<double> overrun;
+        for (int r = 0; r < 5; ++r) {
+            const Call c = measuredCall("bench", 100);
+            QVERIFY(!c.played);
+            overrun.push_back(c.totalMs - 100.0);
+        }
+        const Spread ov = spreadOf(overrun);
+        std::printf("FIGURE tone_latency: device that never answers, 300 ms: length - duration %+.3f ms "
+                    "(bound +250); later calls while it waits, 100 ms x 5: median %+.3f ms "
+                    "(min %+.3f, max %+.3f)\n",
+                    stuck.totalMs - 300.0, ov.median, ov.min, ov.max);
+        std::fflush(stdout);
+        // Let the session through open(); its writes then fail and it ends.
+        const int fd = ::open(QFile::encodeName(dir_.filePath("fifo")).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 

@@ -10,6 +10,7 @@
 //   ACOUSTICS_E2E_EXIT_POINT  a file for the screen position of the Exit button,
 //                             which the script then clicks on the real program
 #include "mainwindow.h"
+#include "wavfile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,72 +128,6 @@ int differingPixels(const QImage& a, const QImage& b)
 
 bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
 bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80; }
-
-// The first channel of a 16-bit PCM WAV file, as written by ALSA's file device.
-struct Wav {
-    int rate = 0;
-    QVector<double> samples;
-};
-
-std::uint32_t le(const QByteArray& b, int at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | std::uint8_t(b[at + i]);
-    return v;
-}
-
-bool readWav(const QString& path, Wav& wav, QString& error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = "cannot open " + path;
-        return false;
-    }
-    const QByteArray b = f.readAll();
-    if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") {
-        error = path + " is not a WAV file";
-        return false;
-    }
-    int channels = 0, bits = 0;
-    for (int at = 12; at + 8 <= b.size();) {
-        const QByteArray id = b.mid(at, 4);
-        // The file device may leave the sizes open; the data runs to the end then.
-        const int size = int(std::min<qint64>(le(b, at + 4, 4), b.size() - (at + 8)));
-        if (id == "fmt " && size >= 16) {
-            channels = int(le(b, at + 10, 2));
-            wav.rate = int(le(b, at + 12, 4));
-            bits = int(le(b, at + 22, 2));
-        } else if (id == "data") {
-            if (bits != 16 || channels < 1) {
-                error = path + ": not 16-bit PCM";
-                return false;
-            }
-            for (int i = 0; i + 2 * channels <= size; i += 2 * channels)
-                wav.samples.append(std::int16_t(le(b, at + 8 + i, 2)) / 32768.0);
-            return true;
-        }
-        at += 8 + size + (size & 1);
-    }
-    error = path + ": no data";
-    return false;
-}
-
-// Frequency from the rising zero crossings, placed between samples.
-double zeroCrossingFrequency(const QVector<double>& s, int from, int to, int rate)
-{
-    double first = -1, last = -1;
-    int crossings = 0;
-    for (int i = std::max(from, 1); i < to; ++i) {
-        if (s[i - 1] < 0.0 && s[i] >= 0.0) {
-            const double t = (i - 1) + s[i - 1] / (s[i - 1] - s[i]);
-            if (crossings++ == 0)
-                first = t;
-            last = t;
-        }
-    }
-    return crossings < 2 ? 0.0 : (crossings - 1) * double(rate) / (last - first);
-}
 
 // Takes pictures of one screen region, one after another, until stopped.
 class ScreenRecorder
@@ -599,14 +534,13 @@ void EndToEndTest::listeningPageSoundsForReal()
         expected.append({toneFrequencies[i], 3000, QStringLiteral("%1.%2").arg(first).arg(i + 1, 4, 10, QLatin1Char('0'))});
     QCOMPARE(QDir(tones).entryList({"out.wav*"}, QDir::Files).size(), expected.size());
     for (const Expected& e : expected) {
-        Wav wav;
-        QString error;
-        QVERIFY2(readWav(e.file, wav, error), qPrintable(error));
-        QVERIFY(wav.rate > 0);
-        const double ms = 1000.0 * wav.samples.size() / wav.rate;
+        const WavFile wav = readWav(e.file);
+        QVERIFY2(wav.error.isEmpty(), qPrintable(e.file + ": " + wav.error));
+        QVERIFY(wav.sampleRate > 0);
+        const double ms = 1000.0 * wav.samples.size() / wav.sampleRate;
         QVERIFY2(std::abs(ms - e.ms) <= 10, qPrintable(QStringLiteral("%1: %2 ms, not %3").arg(e.file).arg(ms).arg(e.ms)));
-        const int margin = wav.rate / 20;  // clear of the fades
-        const double f = zeroCrossingFrequency(wav.samples, margin, wav.samples.size() - margin, wav.rate);
+        const int margin = wav.sampleRate / 20;  // clear of the fades
+        const double f = zeroCrossingFrequency(wav.samples, margin, wav.samples.size() - margin, wav.sampleRate);
         QVERIFY2(std::abs(f - e.frequency) <= 0.005 * e.frequency,
                  qPrintable(QStringLiteral("%1: %2 Hz, not %3 Hz").arg(e.file).arg(f).arg(e.frequency)));
     }

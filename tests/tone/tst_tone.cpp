@@ -1,40 +1,51 @@
 // The real ALSA tone call, played into WAV files through ALSA's own
-// configuration, and the samples analysed.
+// configuration, and the samples analysed; and into a FIFO whose reader
+// stays away, stops or dies, as a device that stops answering.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <thread>
 
+#include "alsaconfig.h"
 #include "tone.h"
+#include "tone_probe.h"
 #include "wavfile.h"
 
 namespace {
 
 const char* const toneChildFlag = "--play-tone";
 const char* const bareAlsaChildFlag = "--bare-alsa";
+const char* const timedToneChildFlag = "--timed-tone";
+const char* const fifoReaderChildFlag = "--read-fifo";
 const int childExitPlayed = 2;
 const int childExitNotPlayed = 3;
 
 // Files and PCMs of the test's own ALSA configuration. "devfull" opens and
-// configures fine and then fails on every write.
+// configures fine and then fails on every write; "fifo" blocks for as long
+// as the FIFO's reader lets it.
 QString alsaConfig(const QString& dir)
 {
-    QString conf;
-    const auto filePcm = [&](const QString& pcm, const QString& file, const char* format) {
-        conf += QString("pcm.%1 { type file slave.pcm \"null\" file \"%2\" format \"%3\" }\n")
-                    .arg(pcm, file, format);
-    };
-    filePcm("!default", dir + "/default.wav", "wav");
-    for (const char* name : {"tone40", "tone42", "tone1000", "tone1850", "tone13500", "short", "stats", "unused", "zero"})
-        filePcm(name, dir + "/" + name + ".wav", "wav");
-    filePcm("missingdir", dir + "/no/such/dir/out.wav", "wav");
-    filePcm("devfull", "/dev/full", "raw");
+    QString conf = alsaFilePcm("!default", dir + "/default.wav", "wav");
+    for (const char* name : {"tone40", "tone42", "tone1000", "tone1850", "tone13500", "short", "stats",
+                             "unused", "zero", "later"})
+        conf += alsaFilePcm(name, dir + "/" + name + ".wav", "wav");
+    conf += alsaFilePcm("missingdir", dir + "/no/such/dir/out.wav", "wav");
+    conf += alsaFilePcm("devfull", "/dev/full", "raw");
+    conf += alsaFilePcm("fifo", dir + "/fifo", "raw");
     return conf;
 }
 
@@ -59,6 +70,58 @@ int bareAlsaChild(const char* pcm)
     snd_pcm_drain(handle);
     snd_pcm_close(handle);
     return childExitPlayed;
+}
+
+// Child: a tone on the default PCM; prints how long the call took in ms.
+int timedToneChild(unsigned frequencyHz, unsigned durationMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool played = playTone(frequencyHz, durationMs);
+    std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
+    std::fflush(stdout);
+    return played ? childExitPlayed : childExitNotPlayed;
+}
+
+// Child: reads the FIFO at the pace a sound card takes 48 kHz 16-bit mono,
+// and after stopAfterMs (unless negative) keeps it open without reading.
+// Says "reading" on stdout once the first samples have come. Ends when
+// killed, or when the writer closes the FIFO.
+int fifoReaderChild(const char* path, int stopAfterMs)
+{
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0)
+        return 1;
+    const qint64 bytesPerMs = 48 * 2;
+    char buffer[4096];
+    QElapsedTimer timer;
+    qint64 taken = 0;
+    for (;;) {
+        const qint64 ms = timer.isValid() ? timer.elapsed() : 0;
+        if (timer.isValid() && stopAfterMs >= 0 && ms >= stopAfterMs) {
+            for (;;)
+                ::pause();
+        }
+        const qint64 due = (ms + 10) * bytesPerMs;
+        if (taken >= due) {
+            ::usleep(5000);
+            continue;
+        }
+        const ssize_t n = ::read(fd, buffer, size_t(std::min<qint64>(sizeof buffer, due - taken)));
+        if (n <= 0)
+            return 0;
+        taken += n;
+        if (!timer.isValid()) {
+            timer.start();
+            std::fputs("reading\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 struct ChildRun {
@@ -86,28 +149,84 @@ ChildRun runChild(const char* flag, const QByteArray& pcm)
 // How much longer than its duration a call may take on a loaded machine.
 const qint64 slackMs = 250;
 
+// Empty when a call of durationMs that took elapsedMs kept its timing.
+QString lengthProblem(qint64 elapsedMs, unsigned durationMs)
+{
+    if (elapsedMs >= durationMs && elapsedMs < durationMs + slackMs)
+        return QString();
+    return QString("lasted %1 ms for %2 ms").arg(elapsedMs).arg(durationMs);
+}
+
+// Points the tone call at a probe for as long as it lives.
+struct ProbeOn {
+    explicit ProbeOn(ToneProbe* probe) { setToneProbe(probe); }
+    ~ProbeOn() { setToneProbe(nullptr); }
+    ProbeOn(const ProbeOn&) = delete;
+    ProbeOn& operator=(const ProbeOn&) = delete;
+};
+
+enum class FifoReader { none, stops, killed };
+
 } // namespace
+
+Q_DECLARE_METATYPE(FifoReader)
 
 class TestTone : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    int threadsBefore_ = 0;
+    std::unique_ptr<QProcess> reader_;
 
     QString wavPath(const char* pcm) const { return dir_.filePath(QString(pcm) + ".wav"); }
+    QString fifoPath() const { return dir_.filePath("fifo"); }
+
+    // Starts a reader of the FIFO in a child process; it waits there for the writer.
+    bool startReader(int stopAfterMs)
+    {
+        reader_ = std::make_unique<QProcess>();
+        reader_->start(QCoreApplication::applicationFilePath(),
+                       {fifoReaderChildFlag, fifoPath(), QString::number(stopAfterMs)});
+        return reader_->waitForStarted(10000);
+    }
+
+    // Kills the reader, and lets a session that waits in open() for one go
+    // on (its writes then fail); true once every session has ended.
+    bool endSessions()
+    {
+        if (reader_) {
+            reader_->kill();
+            reader_->waitForFinished(10000);
+            reader_.reset();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (threadCount() > threadsBefore_) {
+            if (timer.elapsed() > 10000)
+                return false;
+            const int fd = ::open(QFile::encodeName(fifoPath()).constData(), O_RDONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        const QString confPath = dir_.filePath("asound.conf");
-        QFile conf(confPath);
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(alsaConfig(dir_.path()).toUtf8());
-        conf.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(fifoPath()).constData(), 0600), 0);
         // ALSA reads its configuration on first use; nothing has used it yet.
-        qputenv("ALSA_CONFIG_PATH", "/usr/share/alsa/alsa.conf:" + QFile::encodeName(confPath));
+        QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"), alsaConfig(dir_.path())));
+        QVERIFY(writeAlsaConfig(dir_.filePath("fifo-default.conf"), alsaFilePcm("!default", fifoPath(), "raw")));
     }
+
+    void init() { threadsBefore_ = threadCount(); }
+
+    // A session left waiting in the FIFO must not outlast its test.
+    void cleanup() { QVERIFY2(endSessions(), "a tone session is still waiting in the device"); }
 
     void steadyTone_data()
     {
@@ -275,24 +394,133 @@ private slots:
         QVERIFY2(!QFile::exists(wavPath("zero")), "the device was opened");
     }
 
-    void statistics()
+    // The benchmark's look inside the call: what it fills in, and that it
+    // starts afresh with each call.
+    void probe()
     {
-        ToneStats stats;
-        stats.firstWriteMs = 123.0;
-        QVERIFY(playToneOnStats("stats", 1000, 100, &stats));
-        QVERIFY(stats.firstWriteMs >= 0.0);
-        QVERIFY(stats.firstWriteMs < stats.totalMs);
-        QVERIFY(stats.totalMs >= 100.0);
-        QVERIFY(stats.requestedLatencyUs > 0 && stats.requestedLatencyUs <= 50000);
-        QVERIFY(stats.grantedLatencyUs > 0);
+        ToneProbe probe;
+        probe.firstWriteMs = 123.0;
+        {
+            ProbeOn on(&probe);
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(playToneOn("stats", 1000, 100));
+            const double totalMs = timer.nsecsElapsed() / 1e6;
+            QVERIFY(probe.firstWriteMs >= 0.0);
+            QVERIFY(probe.firstWriteMs < totalMs);
+            QVERIFY(totalMs >= 100.0);
+            QVERIFY(probe.requestedLatencyUs > 0 && probe.requestedLatencyUs <= 50000);
+            QVERIFY(probe.grantedLatencyUs > 0);
 
-        // Nothing left over from the call before.
-        QVERIFY(!playToneOnStats("no_such_pcm", 1000, 50, &stats));
-        QCOMPARE(stats.firstWriteMs, -1.0);
-        QCOMPARE(stats.grantedLatencyUs, 0u);
-        QVERIFY(stats.totalMs >= 50.0);
+            // Nothing left over from the call before.
+            timer.restart();
+            QVERIFY(!playToneOn("no_such_pcm", 1000, 50));
+            QCOMPARE(probe.firstWriteMs, -1.0);
+            QCOMPARE(probe.grantedLatencyUs, 0u);
+            QVERIFY(timer.elapsed() >= 50);
+        }
+        // Without a probe the call plays as before and touches none.
+        probe.firstWriteMs = 123.0;
+        QVERIFY(playToneOn("stats", 1000, 10));
+        QCOMPARE(probe.firstWriteMs, 123.0);
+    }
 
-        QVERIFY(playToneOnStats("stats", 1000, 10, nullptr));
+    void stuckDevice_data()
+    {
+        QTest::addColumn<FifoReader>("reader");
+        QTest::addColumn<unsigned>("durationMs");
+        QTest::newRow("no reader") << FifoReader::none << 300u;
+        // Longer than the pipe and the reader's half second can take.
+        QTest::newRow("reader stops after 0.5 s") << FifoReader::stops << 2000u;
+    }
+
+    // A device that stops answering: the call still ends on time; the session
+    // left waiting in the device stays the only one, and later calls keep
+    // their timing without touching a device until it has ended.
+    void stuckDevice()
+    {
+        QFETCH(FifoReader, reader);
+        QFETCH(unsigned, durationMs);
+        if (reader == FifoReader::stops)
+            QVERIFY(startReader(500));
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!playToneOn("fifo", 1000, durationMs));
+        QString problem = lengthProblem(timer.elapsed(), durationMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(threadCount(), threadsBefore_ + 1);
+
+        QFile::remove(wavPath("later"));
+        for (const char* pcm : {"fifo", "later", "fifo"}) {
+            timer.restart();
+            QVERIFY(!playToneOn(pcm, 1000, 100));
+            problem = lengthProblem(timer.elapsed(), 100);
+            QVERIFY2(problem.isEmpty(), qPrintable(QString(pcm) + ": " + problem));
+            QCOMPARE(threadCount(), threadsBefore_ + 1);
+        }
+        QVERIFY2(!QFile::exists(wavPath("later")), "a second session was started beside the stuck one");
+
+        // Once the device lets go of the session, a good device plays again.
+        QVERIFY(endSessions());
+        timer.restart();
+        QVERIFY(playToneOn("later", 1000, 100));
+        problem = lengthProblem(timer.elapsed(), 100);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const WavFile wav = readWav(wavPath("later"));
+        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
+        QCOMPARE(wav.samples.size(), 4800);
+        const double measured = zeroCrossingFrequency(wav.samples, 480, 4320, wav.sampleRate);
+        QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
+    }
+
+    void stuckDeviceInChild_data()
+    {
+        QTest::addColumn<FifoReader>("reader");
+        QTest::newRow("no reader") << FifoReader::none;
+        QTest::newRow("reader stops after 0.5 s") << FifoReader::stops;
+        QTest::newRow("reader killed mid-tone") << FifoReader::killed;
+    }
+
+    // The same on the default device of a program of its own: the call ends
+    // on time and quietly, and the program ends normally with its own exit
+    // code, not killed by SIGPIPE and not held at exit by the stuck session.
+    void stuckDeviceInChild()
+    {
+        QFETCH(FifoReader, reader);
+        const unsigned durationMs = 2000;
+        if (reader != FifoReader::none)
+            QVERIFY(startReader(reader == FifoReader::stops ? 500 : -1));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ALSA_CONFIG_PATH", QString::fromLocal8Bit(alsaConfigPath(dir_.filePath("fifo-default.conf"))));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {timedToneChildFlag, "1000", QString::number(durationMs)});
+        QVERIFY(child.waitForStarted(10000));
+        if (reader == FifoReader::killed) {
+            QVERIFY2(reader_->waitForReadyRead(10000), "the reader got no samples");
+            QVERIFY(reader_->readAll().startsWith("reading"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            reader_->kill();
+            QVERIFY(reader_->waitForFinished(10000));
+        }
+        const bool finished = child.waitForFinished(durationMs + 20000);
+        if (!finished) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(finished, "the program did not end");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), childExitNotPlayed);
+        QCOMPARE(child.readAllStandardError(), QByteArray());
+        bool isNumber = false;
+        const QByteArray out = child.readAllStandardOutput();
+        const qint64 elapsed = out.trimmed().toLongLong(&isNumber);
+        QVERIFY2(isNumber, out.constData());
+        const QString problem = lengthProblem(elapsed, durationMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void printsNothing_data()
@@ -323,6 +551,10 @@ int main(int argc, char** argv)
         return playToneChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], bareAlsaChildFlag) == 0)
         return bareAlsaChild(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], timedToneChildFlag) == 0)
+        return timedToneChild(unsigned(std::atoi(argv[2])), unsigned(std::atoi(argv[3])));
+    if (argc == 4 && std::strcmp(argv[1], fifoReaderChildFlag) == 0)
+        return fifoReaderChild(argv[2], std::atoi(argv[3]));
     QCoreApplication app(argc, argv);
     TestTone test;
     return QTest::qExec(&test, argc, argv);
