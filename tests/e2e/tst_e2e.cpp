@@ -273,8 +273,10 @@ void EndToEndTest::fullScreenOnTitlePage()
 {
     const QRect screen(0, 0, 1920, 1080);
     QCOMPARE(window->screen()->geometry(), screen);
-    QTRY_COMPARE(window->geometry(), screen);
-    QTRY_COMPARE(window->frameGeometry(), screen);
+    // The window manager takes its frame away some time after the request;
+    // on a busy machine that can take seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), screen, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), screen, 20000);
     QVERIFY(window->windowState() & Qt::WindowFullScreen);
     QCOMPARE(stack->currentIndex(), 0);
     QCOMPARE(inner->currentIndex(), 0);
