@@ -2,6 +2,7 @@
 // the formula pictures, the texts with their formatting, and the buttons.
 #include "mainwindow.h"
 #include "edition.h"
+#include "messagelog.h"
 #include "windowtest.h"
 
 #include <QBoxLayout>
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace {
-
-QStringList messages;
-void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    messages << text;
-}
 
 const char* const russianOnlyLabels[] = {"label_13", "label_21", "label_33"};
 
@@ -445,12 +440,11 @@ void DefinitionsPagesTest::imagesOfOtherSizes()
     }
     const QString previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MessageLog log;
     auto window = std::make_unique<MainWindow>();
-    qInstallMessageHandler(previous);
+    log.stop();
     QDir::setCurrent(previousDir);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
     window->resize(1920, 1080);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

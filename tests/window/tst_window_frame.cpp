@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "edition.h"
+#include "messagelog.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 #include <memory>
 
 namespace {
-QStringList messages;
-void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    messages << text;
-}
-
 // Runs the event loop; a loop that does not end by itself ends with 77.
 int execWithFailsafe()
 {
@@ -68,11 +63,10 @@ void WindowFrameTest::recordHoldsOnePointerPerObject()
 
 void WindowFrameTest::startState()
 {
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MessageLog log;
     MainWindow window;
-    qInstallMessageHandler(previous);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    log.stop();
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
 
     QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("MainWindow"));
@@ -298,16 +292,15 @@ void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
     const QString previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
 
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MessageLog log;
     auto window = std::make_unique<MainWindow>();
     window->resize(1920, 1080);
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window.get());
-    qInstallMessageHandler(previous);
+    log.stop();
     QDir::setCurrent(previousDir);
     QVERIFY(exposed);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
 
     for (const char* name : imageLabels) {
         auto* label = child<QLabel>(window.get(), name);
