@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the window's test suites: reaching widgets by object name and
-// clicking them as a user would.
+// Shared by the window's test suites: reaching widgets by object name,
+// clicking them as a user would, and counting repaints.
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -24,6 +25,22 @@ inline bool clickVisible(QWidget* window, const char* buttonName)
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 // What a label shows, without its markup.
 inline QString visibleText(const QString& text)

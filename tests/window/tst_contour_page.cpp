@@ -40,22 +40,6 @@ QString editionText(const char* ru, const char* en)
     return QString::fromUtf8(EDITION_TEXT(ru, en));
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 struct Readouts {
     QString f, L, I, p;
     bool operator==(const Readouts& o) const { return f == o.f && L == o.L && I == o.I && p == o.p; }
