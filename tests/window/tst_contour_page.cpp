@@ -6,9 +6,9 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "contours.h"
-#include "edition.h"
 #include "plotstyle.h"
 #include "readouts.h"
+#include "units.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -28,17 +28,12 @@
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
+using namespace unit;
+
 namespace {
 
 const QPen blueContourPen(QBrush(Qt::blue, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 const QPen redHighlightPen(QBrush(Qt::red, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-
-QString editionText(const char* ru, const char* en)
-{
-    Q_UNUSED(ru);
-    Q_UNUSED(en);
-    return QString::fromUtf8(EDITION_TEXT(ru, en));
-}
 
 struct Readouts {
     QString f, L, I, p;
@@ -250,9 +245,7 @@ void ContourPageTest::startState()
     ContourPage page;
     QCustomPlot* plot = page.plot;
 
-    QCOMPARE(page.readouts(), (Readouts{editionText("f = 1000 Гц", "f = 1000 Hz"), editionText("L = 0.00 дБ", "L = 0.00 dB"),
-                                        QStringLiteral("I = 1.00E-12") + editionText(" Вт/м²", " W/m²"),
-                                        editionText("p = 2.04E-05 Па", "p = 2.04E-05 Pa")}));
+    QCOMPARE(page.readouts(), (Readouts{"f = 1000" + Hz, "L = 0.00" + dB, "I = 1.00E-12" + Wm2, "p = 2.04E-05" + Pa}));
 
     // The reference line, drawn first, then the seven contours.
     QCOMPARE(plot->plottableCount(), 8);
@@ -495,9 +488,7 @@ void ContourPageTest::levelChoice()
     QCOMPARE(page.levelName->text(), name);
     QCOMPARE(page.levelName->styleSheet(), styleSheet);
     QCOMPARE(page.readouts(),
-             (Readouts{editionText("f = 1000 Гц", "f = 1000 Hz"), QStringLiteral("L = ") + level + editionText(" дБ", " dB"),
-                       QStringLiteral("I = ") + intensity + editionText(" Вт/м²", " W/m²"),
-                       QStringLiteral("p = ") + pressure + editionText(" Па", " Pa")}));
+             (Readouts{"f = 1000" + Hz, "L = " + level + dB, "I = " + intensity + Wm2, "p = " + pressure + Pa}));
 
     // Choosing the level shown again changes nothing.
     page.choose(index);
@@ -538,9 +529,7 @@ void ContourPageTest::pickBetweenWholeHertz()
     QVERIFY2(column >= 0, "no column between 999.5 and 1000 Hz");
 
     page.click(column);
-    QCOMPARE(page.readouts(), (Readouts{editionText("f = 999 Гц", "f = 999 Hz"), editionText("L = 0.00 дБ", "L = 0.00 dB"),
-                                        QStringLiteral("I = 1.00E-12") + editionText(" Вт/м²", " W/m²"),
-                                        editionText("p = 2.04E-05 Па", "p = 2.04E-05 Pa")}));
+    QCOMPARE(page.readouts(), (Readouts{"f = 999" + Hz, "L = 0.00" + dB, "I = 1.00E-12" + Wm2, "p = 2.04E-05" + Pa}));
     QCOMPARE(page.tracer()->position->key(), 1000.0);
     QCOMPARE(page.tracer()->graphKey(), page.frequencyAt(column));
 }
@@ -597,7 +586,7 @@ void ContourPageTest::pick()
     QCOMPARE(page.tracer()->position->value(), levelOn(graph, tracerKey));
     QCOMPARE(page.readouts(), expectedReadouts(f, levelOn(graph, tracerKey)));
     if (shownFrequency)
-        QCOMPARE(page.readouts().f, QStringLiteral("f = %1").arg(shownFrequency) + editionText(" Гц", " Hz"));
+        QCOMPARE(page.readouts().f, QStringLiteral("f = %1").arg(shownFrequency) + Hz);
     QCOMPARE(redGraph(page.plot), index);
     // Repainted before the press returned, and the screen shows the new crosshair.
     QVERIFY(paints.count >= 1);
@@ -639,7 +628,7 @@ void ContourPageTest::dragPicks()
     }
     // Far left of the widget the frequency is below 1 Hz.
     page.move(-4000, button);
-    QCOMPARE(page.readouts().f, editionText("f = 0 Гц", "f = 0 Hz"));
+    QCOMPARE(page.readouts().f, "f = 0" + Hz);
 
     QTest::mouseRelease(page.plot, button, Qt::NoModifier, QPoint(page.columnOf(40), page.row()));
     QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::NoButton));

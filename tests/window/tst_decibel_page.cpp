@@ -2,8 +2,8 @@
 // and the source list that moves the level line, the name and the marker.
 #include "mainwindow.h"
 #include "mainwindowform.h"
-#include "edition.h"
 #include "tone_recorder.h"
+#include "units.h"
 #include "windowtest.h"
 
 #include <QComboBox>
@@ -20,41 +20,38 @@
 #include <climits>
 #include <memory>
 
-namespace {
-const QString Hz = QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
-const QString dB = QString::fromUtf8(EDITION_TEXT(" дБ", " dB"));
-const QString Wm2 = QString::fromUtf8(EDITION_TEXT(" Вт/м", " W/m")) + QChar(0x00B2);
-const QString Pa = QString::fromUtf8(EDITION_TEXT(" Па", " Pa"));
+using namespace unit;
 
+namespace {
 struct Source {
     double level;
-    const char* name;
+    QString name;
     const char* intensity;
     const char* pressure;
 };
 
 // Level, name, and the number parts of the I and p readouts of every source.
 const Source sources[20] = {
-    {0, EDITION_TEXT("порог слышимости", "acoustic threshold"), "1E-12", "2.04E-05"},
-    {10, EDITION_TEXT("шелест листьев", "light leaf rustling"), "1E-11", "6.46E-05"},
-    {20, EDITION_TEXT("шёпот", "whispering"), "1E-10", "2.04E-04"},
-    {30, EDITION_TEXT("тиканье часов", "calm room"), "1E-09", "6.46E-04"},
-    {40, EDITION_TEXT("обычная речь", "normal conversation"), "1E-08", "2.04E-03"},
-    {50, EDITION_TEXT("тихая улица", "calm street"), "1E-07", "6.46E-03"},
-    {60, EDITION_TEXT("громкий разговор", "loud conversation"), "1E-06", "2.04E-02"},
-    {70, EDITION_TEXT("шумная улица", "loud street"), "1E-05", "6.46E-02"},
-    {80, EDITION_TEXT("крик", "passenger car"), "1E-04", "2.04E-01"},
-    {90, EDITION_TEXT("пневматический молоток", "jackhammer"), "1E-03", "6.46E-01"},
-    {100, EDITION_TEXT("метро", "underground railway"), "1E-02", "2.04E+00"},
-    {110, EDITION_TEXT("вертолет", "helicopter"), "1E-01", "6.46E+00"},
-    {120, EDITION_TEXT("болевой порог", "pain threshold"), "1E+00", "2.04E+01"},
-    {130, EDITION_TEXT("сирена", "trumpet"), "1E+01", "6.46E+01"},
-    {140, EDITION_TEXT("макс.громкость на рок-концерте", "max.volume at a rock concert"), "1E+02", "2.04E+02"},
-    {150, EDITION_TEXT("старт ракеты", "jet engine"), "1E+03", "6.46E+02"},
-    {160, EDITION_TEXT("выстрел из ружья близко от уха", "a rifle shot close to the ear"), "1E+04", "2.04E+03"},
-    {170, EDITION_TEXT("светошумовая граната", "stun grenade"), "1E+05", "6.46E+03"},
-    {180, EDITION_TEXT("смертельная интенсивность", "lethal intensity"), "1E+06", "2.04E+04"},
-    {200, EDITION_TEXT("шумовое оружие", "sonic weapon"), "1E+08", "2.04E+05"},
+    {0, editionText("порог слышимости", "acoustic threshold"), "1E-12", "2.04E-05"},
+    {10, editionText("шелест листьев", "light leaf rustling"), "1E-11", "6.46E-05"},
+    {20, editionText("шёпот", "whispering"), "1E-10", "2.04E-04"},
+    {30, editionText("тиканье часов", "calm room"), "1E-09", "6.46E-04"},
+    {40, editionText("обычная речь", "normal conversation"), "1E-08", "2.04E-03"},
+    {50, editionText("тихая улица", "calm street"), "1E-07", "6.46E-03"},
+    {60, editionText("громкий разговор", "loud conversation"), "1E-06", "2.04E-02"},
+    {70, editionText("шумная улица", "loud street"), "1E-05", "6.46E-02"},
+    {80, editionText("крик", "passenger car"), "1E-04", "2.04E-01"},
+    {90, editionText("пневматический молоток", "jackhammer"), "1E-03", "6.46E-01"},
+    {100, editionText("метро", "underground railway"), "1E-02", "2.04E+00"},
+    {110, editionText("вертолет", "helicopter"), "1E-01", "6.46E+00"},
+    {120, editionText("болевой порог", "pain threshold"), "1E+00", "2.04E+01"},
+    {130, editionText("сирена", "trumpet"), "1E+01", "6.46E+01"},
+    {140, editionText("макс.громкость на рок-концерте", "max.volume at a rock concert"), "1E+02", "2.04E+02"},
+    {150, editionText("старт ракеты", "jet engine"), "1E+03", "6.46E+02"},
+    {160, editionText("выстрел из ружья близко от уха", "a rifle shot close to the ear"), "1E+04", "2.04E+03"},
+    {170, editionText("светошумовая граната", "stun grenade"), "1E+05", "6.46E+03"},
+    {180, editionText("смертельная интенсивность", "lethal intensity"), "1E+06", "2.04E+04"},
+    {200, editionText("шумовое оружие", "sonic weapon"), "1E+08", "2.04E+05"},
 };
 
 QCustomPlot* decibelPlot(QWidget* window)
@@ -146,7 +143,7 @@ void verifyShowsSource(QWidget* window, int index)
 
     QCPItemText* label = sourceLabel(plot);
     QVERIFY(label);
-    QCOMPARE(label->text(), QString::fromUtf8(source.name));
+    QCOMPARE(label->text(), source.name);
     QCOMPARE(label->position->coords(), QPointF(850, level + 2));
 
     QCOMPARE(plot->graphCount(), 22);
@@ -322,17 +319,17 @@ void DecibelPageTest::pageTexts()
 {
     auto* heading = child<QLabel>(window.get(), "label_34");
     QCOMPARE(heading->text(),
-             QString::fromUtf8(EDITION_TEXT(
+             editionText(
                  "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
-                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>")));
-    QCOMPARE(child<QLabel>(window.get(), "label_36")->text(), QString::fromUtf8(EDITION_TEXT("Источник звука:", "Acoustic source:")));
-    QCOMPARE(child<QPushButton>(window.get(), "pushButton_19")->text(), QString::fromUtf8(EDITION_TEXT("Меню", "Menu")));
+                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>"));
+    QCOMPARE(child<QLabel>(window.get(), "label_36")->text(), editionText("Источник звука:", "Acoustic source:"));
+    QCOMPARE(child<QPushButton>(window.get(), "pushButton_19")->text(), editionText("Меню", "Menu"));
 
     auto* list = child<QComboBox>(window.get(), "comboBox_2");
     QVERIFY(!list->isEditable());
     QCOMPARE(list->count(), 20);
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(list->itemText(i), QString::fromUtf8(sources[i].name));
+        QCOMPARE(list->itemText(i), sources[i].name);
 }
 
 void DecibelPageTest::readoutsEmptyUntilWindowWritesThem()
@@ -483,10 +480,10 @@ void DecibelPageTest::axisTitles_data()
 {
     QTest::addColumn<QString>("axis");
     QTest::addColumn<QString>("title");
-    QTest::newRow("frequency") << "xAxis" << QString::fromUtf8(EDITION_TEXT("f = 1000 Гц", "f = 1000 Hz"));
-    QTest::newRow("level") << "yAxis2" << QString::fromUtf8(EDITION_TEXT("L, дБ", "L, dB"));
-    QTest::newRow("intensity") << "yAxis" << QString::fromUtf8(EDITION_TEXT("I, Вт/м", "I, W/m")) + QChar(0x00B2);
-    QTest::newRow("pressure") << "pressure" << QString::fromUtf8(EDITION_TEXT("p, Па", "p, Pa"));
+    QTest::newRow("frequency") << "xAxis" << editionText("f = 1000 Гц", "f = 1000 Hz");
+    QTest::newRow("level") << "yAxis2" << editionText("L, дБ", "L, dB");
+    QTest::newRow("intensity") << "yAxis" << editionText("I, Вт/м²", "I, W/m²");
+    QTest::newRow("pressure") << "pressure" << editionText("p, Па", "p, Pa");
 }
 
 void DecibelPageTest::axisTitles()
@@ -662,7 +659,7 @@ void DecibelPageTest::startStateIsFirstSource()
         return;
     auto* list = child<QComboBox>(&fresh, "comboBox_2");
     QCOMPARE(list->currentIndex(), 0);
-    QCOMPARE(list->currentText(), QString::fromUtf8(sources[0].name));
+    QCOMPARE(list->currentText(), sources[0].name);
 
     // Picking the first source shows exactly what the window opened with.
     const QStringList opened = choiceState(&fresh);

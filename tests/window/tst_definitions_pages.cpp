@@ -1,7 +1,7 @@
 // The definitions page and the loudness-level page: their widgets and layouts,
 // the formula pictures, the texts with their formatting, and the buttons.
 #include "mainwindow.h"
-#include "edition.h"
+#include "edition_text.h"
 #include "messagelog.h"
 #include "windowtest.h"
 
@@ -565,22 +565,20 @@ void DefinitionsPagesTest::texts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    auto row = [](const char* name, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
-    row("label_7", EDITION_TEXT("Основные определения", "Definitions"));
-    row("label_3", EDITION_TEXT("Основные определения", "Definitions"));
-    row("pushButton_8", EDITION_TEXT("Меню", "Menu"));
-    row("pushButton_13", EDITION_TEXT("Далее", "Next"));
-    row("pushButton_16", EDITION_TEXT("Назад", "Back"));
-    row("pushButton_17", EDITION_TEXT("Меню", "Menu"));
+    auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString::fromLatin1(name) << text; };
+    row("label_7", editionText("Основные определения", "Definitions"));
+    row("label_3", editionText("Основные определения", "Definitions"));
+    row("pushButton_8", editionText("Меню", "Menu"));
+    row("pushButton_13", editionText("Далее", "Next"));
+    row("pushButton_16", editionText("Назад", "Back"));
+    row("pushButton_17", editionText("Меню", "Menu"));
     for (const char* name : {"label_11", "label_15", "label_39", "label_19"})
-        row(name, "");
-    row("label_12", EDITION_TEXT("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
+        row(name, QString());
+    row("label_12", editionText("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
                                  "; P - acoustic power, S - area, [I] = W/m2"));
-    row("label_16", EDITION_TEXT(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
+    row("label_16", editionText(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
                                  "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
-    row("label_17", EDITION_TEXT("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
+    row("label_17", editionText("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
 #ifdef ACOUSTICS_EDITION_RU
     row("label_13", "Связь давления с интенсивностью звука:");
 #else
@@ -692,35 +690,34 @@ void DefinitionsPagesTest::fontsAndColours_data()
     QTest::addColumn<QString>("colour");
     QTest::addColumn<int>("pointSize");
 
-    auto row = [](const char* name, const char* fragment, const char* family, const char* colour, int pointSize) {
-        const QString f = QString::fromUtf8(fragment);
-        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), f)))
-            << QString::fromLatin1(name) << f << QString::fromLatin1(family) << QString::fromLatin1(colour) << pointSize;
+    auto row = [](const char* name, const QString& fragment, const char* family, const char* colour, int pointSize) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), fragment)))
+            << QString::fromLatin1(name) << fragment << QString::fromLatin1(family) << QString::fromLatin1(colour) << pointSize;
     };
-    row("label_7", EDITION_TEXT("Основные", "Definitions"), "", "", 16);
-    row("label_3", EDITION_TEXT("Основные", "Definitions"), "", "", 16);
-    row("label_6", EDITION_TEXT("Интенсивность звука", "Acoustic intensity"), "sans-serif", "#252525", 14);
-    row("label_12", EDITION_TEXT("единица", "acoustic power"), "sans-serif", "#252525", 14);
+    row("label_7", editionText("Основные", "Definitions"), "", "", 16);
+    row("label_3", editionText("Основные", "Definitions"), "", "", 16);
+    row("label_6", editionText("Интенсивность звука", "Acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_12", editionText("единица", "acoustic power"), "sans-serif", "#252525", 14);
     row("label_12", "2", "sans-serif", "#252525", 14);
-    row("label_14", EDITION_TEXT("Сила звука", "Sound intensity level"), "sans-serif", "#000000", 14);
-    row("label_16", EDITION_TEXT(", где", "; "), "", "", 14);
+    row("label_14", editionText("Сила звука", "Sound intensity level"), "sans-serif", "#000000", 14);
+    row("label_16", editionText(", где", "; "), "", "", 14);
     row("label_16", "I", "", "", 14);
-    row("label_16", EDITION_TEXT("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
-    row("label_16", EDITION_TEXT("стандартный порог", "acoustic threshold"), "sans-serif", "#252525", 14);
-    row("label_17", EDITION_TEXT("Вт/м", "W/m"), "", "", 14);
-    row("label_18", EDITION_TEXT("Звуковое давление", "Acoustic pressure"), "sans-serif", "#252525", 14);
-    row("label_18", EDITION_TEXT("паскаль", "is related"), "sans-serif", "#252525", 14);
-    row("label_40", EDITION_TEXT(", где", "; "), "", "", 14);
+    row("label_16", editionText("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_16", editionText("стандартный порог", "acoustic threshold"), "sans-serif", "#252525", 14);
+    row("label_17", editionText("Вт/м", "W/m"), "", "", 14);
+    row("label_18", editionText("Звуковое давление", "Acoustic pressure"), "sans-serif", "#252525", 14);
+    row("label_18", editionText("паскаль", "is related"), "sans-serif", "#252525", 14);
+    row("label_40", editionText(", где", "; "), "", "", 14);
     row("label_40", "I", "", "", 14);
     row("label_40", "<", "", "", 14);
     row("label_40", "Z", "", "", 14);
-    row("label_40", EDITION_TEXT("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
-    row("label_40", EDITION_TEXT("по времени", "time-averaged"), "sans-serif", "#252525", 14);
-    row("label_40", EDITION_TEXT("сопротивление", "impedance"), "sans-serif", "#252525", 14);
-    row("label_20", EDITION_TEXT("Уровень громкости звука", "Loudness"), "", "", 14);
+    row("label_40", editionText("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_40", editionText("по времени", "time-averaged"), "sans-serif", "#252525", 14);
+    row("label_40", editionText("сопротивление", "impedance"), "sans-serif", "#252525", 14);
+    row("label_20", editionText("Уровень громкости звука", "Loudness"), "", "", 14);
     row("label_20", "h", "", "", 14);
-    row("label_30", EDITION_TEXT("Обозначения", "acoustic pressure"), "", "", 14);
-    row("label_30", EDITION_TEXT("20 мкПа", "20uPa"), "", "", 14);
+    row("label_30", editionText("Обозначения", "acoustic pressure"), "", "", 14);
+    row("label_30", editionText("20 мкПа", "20uPa"), "", "", 14);
 #ifdef ACOUSTICS_EDITION_RU
     row("label_14", "логарифм", "sans-serif", "#252525", 14);
     row("label_14", "децибел", "sans-serif", "#000000", 14);
@@ -773,7 +770,7 @@ void DefinitionsPagesTest::pressureLegendNoBreakSpace()
     const QString raw = legend.toRawText();
     const QString nbsp(QChar(0x00A0));
     QCOMPARE(raw.count(nbsp), 1);
-    QVERIFY(raw.contains(QString::fromUtf8("I —") + nbsp + QString::fromUtf8(EDITION_TEXT("интенсивность", "acoustic"))));
+    QVERIFY(raw.contains(QString::fromUtf8("I —") + nbsp + editionText("интенсивность", "acoustic")));
     QCOMPARE(legend.blockCount(), 1);
 }
 

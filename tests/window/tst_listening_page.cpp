@@ -4,8 +4,8 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "contours.h"
-#include "edition.h"
 #include "tone_recorder.h"
+#include "units.h"
 #include "windowtest.h"
 
 #include <QBoxLayout>
@@ -31,7 +31,7 @@ const double dotFrequenciesAtStart[8] = {42, 70, 130, 560, 1000, 1800, 4300, 135
 
 QString frequencyReadout(int frequency)
 {
-    return QStringLiteral("f = %1").arg(frequency) + QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
+    return QStringLiteral("f = %1").arg(frequency) + unit::Hz;
 }
 
 // The plots' pen: a solid colour, square caps, bevel joins.
@@ -383,27 +383,25 @@ void ListeningPageTest::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    auto row = [](const char* name, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
-    row("label_35", EDITION_TEXT("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
-    row("pushButton_9", EDITION_TEXT("Старт", "Play"));
-    row("label_10", EDITION_TEXT("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
+    auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString::fromLatin1(name) << text; };
+    row("label_35", editionText("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
+    row("pushButton_9", editionText("Старт", "Play"));
+    row("label_10", editionText("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
                                  "звучат примерно одинаково громко.",
                                  ""));
-    row("pushButton_3", EDITION_TEXT("Меню", "Menu"));
-    row("label_37", EDITION_TEXT("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
+    row("pushButton_3", editionText("Меню", "Menu"));
+    row("label_37", editionText("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
                                  "You may hear acoustic signals at different frequencies and identical intensities"));
-    row("label", EDITION_TEXT("Восприятие звука на произвольной частоте\n"
+    row("label", editionText("Восприятие звука на произвольной частоте\n"
                               "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
                               "User-defined frequency\nChoose frequency and press \"play\"."));
-    row("pushButton_4", EDITION_TEXT("Воспроизвести", "Play"));
-    row("label_5", EDITION_TEXT("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
-    row("label_2", EDITION_TEXT("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
+    row("pushButton_4", editionText("Воспроизвести", "Play"));
+    row("label_5", editionText("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
+    row("label_2", editionText("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
                                 "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
-    row("pushButton_5", EDITION_TEXT("Я всё понял", "OK"));
-    row("pushButton_15", EDITION_TEXT("Меню", "Menu"));
-    row("label_9", EDITION_TEXT("Восприятие звука на различных частотах ", "Acoustic perception"));
+    row("pushButton_5", editionText("Я всё понял", "OK"));
+    row("pushButton_15", editionText("Меню", "Menu"));
+    row("label_9", editionText("Восприятие звука на различных частотах ", "Acoustic perception"));
 }
 
 void ListeningPageTest::texts()
@@ -520,7 +518,7 @@ void ListeningPageTest::plotContents()
 
     auto* caption = qobject_cast<QCPItemText*>(plot->item(0));
     QVERIFY(caption);
-    QCOMPARE(caption->text(), QString::fromUtf8(EDITION_TEXT("Кривые равной громкости", "Equal-loudness contours")));
+    QCOMPARE(caption->text(), editionText("Кривые равной громкости", "Equal-loudness contours"));
     QCOMPARE(caption->position->keyAxis(), plot->xAxis);
     QCOMPARE(caption->position->valueAxis(), plot->yAxis2);
     QCOMPARE(caption->position->key(), 580.0);
@@ -553,7 +551,7 @@ void ListeningPageTest::plotAxes()
     QVERIFY(!plot->yAxis->tickLabels());
 
     QCPAxis* f = plot->xAxis;
-    QCOMPARE(f->label(), QString::fromUtf8(EDITION_TEXT("f, Гц", "f, Hz")));
+    QCOMPARE(f->label(), editionText("f, Гц", "f, Hz"));
     QCOMPARE(f->labelFont(), QFont(family, 14));
     QCOMPARE(f->tickLabelFont(), QFont(family, 12));
     QCOMPARE(f->labelColor(), QColor(Qt::darkGreen));
@@ -572,7 +570,7 @@ void ListeningPageTest::plotAxes()
     QCOMPARE(f->lowerEnding().style(), QCPLineEnding::esNone);
 
     QCPAxis* i = plot->yAxis;
-    QCOMPARE(i->label(), QString::fromUtf8(EDITION_TEXT("I, Вт/м", "I, W/m")) + QChar(0x00B2));
+    QCOMPARE(i->label(), editionText("I, Вт/м²", "I, W/m²"));
     QCOMPARE(i->labelFont(), QFont(family, 14));
     QCOMPARE(i->labelColor(), QColor(Qt::darkMagenta));
     QCOMPARE(i->scaleType(), QCPAxis::stLogarithmic);
@@ -676,7 +674,7 @@ void ListeningPageTest::sliderStartState()
     QCOMPARE(slider->sliderPosition(), 1000);
     QCOMPARE(slider->value(), 1000);
     QCOMPARE(child<QLineEdit>(&window, "lineEdit")->text(),
-             QString::fromUtf8(EDITION_TEXT("f = 1000 Гц", "f = 1000 Hz")));
+             frequencyReadout(1000));
     // The tone field starts without its trailing blank.
     QCOMPARE(child<QLineEdit>(&window, "lineEdit_6")->text(), QStringLiteral("f ="));
     QVERIFY(recordedTones().isEmpty());

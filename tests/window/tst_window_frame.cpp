@@ -1,7 +1,7 @@
 // The window frame, the title and authors pages, navigation and exit.
 #include "mainwindow.h"
 #include "mainwindowform.h"
-#include "edition.h"
+#include "edition_text.h"
 #include "messagelog.h"
 #include "windowtest.h"
 
@@ -185,32 +185,30 @@ void WindowFrameTest::pageTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    auto row = [](const char* name, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
-    row("pushButton_7", EDITION_TEXT("Основные определения", "Definitions"));
-    row("label_27", EDITION_TEXT("Вельмора", "Velmora"));
-    row("pushButton_11", EDITION_TEXT("Авторы", "Authors"));
-    row("label_28", EDITION_TEXT("Карроуби", "Carrowby"));
-    row("pushButton_2", EDITION_TEXT("Кривые равной громкости", "Equal-loudness contours"));
-    row("pushButton", EDITION_TEXT("Восприятие звука на различных частотах", "Acoustic perception"));
-    row("label_25", EDITION_TEXT("2016 г.", "2016"));
-    row("pushButton_12", EDITION_TEXT("Выход", "Exit"));
-    row("label_22", EDITION_TEXT("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+    auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString::fromLatin1(name) << text; };
+    row("pushButton_7", editionText("Основные определения", "Definitions"));
+    row("label_27", editionText("Вельмора", "Velmora"));
+    row("pushButton_11", editionText("Авторы", "Authors"));
+    row("label_28", editionText("Карроуби", "Carrowby"));
+    row("pushButton_2", editionText("Кривые равной громкости", "Equal-loudness contours"));
+    row("pushButton", editionText("Восприятие звука на различных частотах", "Acoustic perception"));
+    row("label_25", editionText("2016 г.", "2016"));
+    row("pushButton_12", editionText("Выход", "Exit"));
+    row("label_22", editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
                                  "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
-    row("label_24", EDITION_TEXT("Квессиди", "Quessidy"));
-    row("pushButton_20", EDITION_TEXT("Шкала децибел", "Decibel scale"));
-    row("label_61", EDITION_TEXT("Карроуби", "Carrowby"));
-    row("label_65", EDITION_TEXT("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
-    row("label_64", EDITION_TEXT("Квессиди", "Quessidy"));
-    row("label_59", EDITION_TEXT("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+    row("label_24", editionText("Квессиди", "Quessidy"));
+    row("pushButton_20", editionText("Шкала децибел", "Decibel scale"));
+    row("label_61", editionText("Карроуби", "Carrowby"));
+    row("label_65", editionText("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
+    row("label_64", editionText("Квессиди", "Quessidy"));
+    row("label_59", editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
                                  "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
-    row("label_68", EDITION_TEXT("Марвесса", "Marvessa"));
-    row("label_69", EDITION_TEXT("Толван", "Tolvane"));
-    row("label_63", EDITION_TEXT("Вельмора", "Velmora"));
-    row("pushButton_10", EDITION_TEXT("Меню", "Menu"));
+    row("label_68", editionText("Марвесса", "Marvessa"));
+    row("label_69", editionText("Толван", "Tolvane"));
+    row("label_63", editionText("Вельмора", "Velmora"));
+    row("pushButton_10", editionText("Меню", "Menu"));
     for (const char* name : imageLabels)
-        row(name, "");
+        row(name, QString());
 }
 
 void WindowFrameTest::pageTexts()
