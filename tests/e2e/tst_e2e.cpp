@@ -10,6 +10,7 @@
 //   ACOUSTICS_E2E_EXIT_POINT  a file for the screen position of the Exit button,
 //                             which the script then clicks on the real program
 #include "mainwindow.h"
+#include "plotlook.h"
 #include "units.h"
 #include "wavfile.h"
 
@@ -78,14 +79,6 @@ bool xKeys(const QStringList& keys)
 void parkPointer()
 {
     xdotool({"mousemove", "1919", "1079"});
-}
-
-QCPItemTracer* tracerOf(QCustomPlot* plot)
-{
-    for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
-            return t;
-    return nullptr;
 }
 
 QString shotFolder()

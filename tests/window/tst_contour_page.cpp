@@ -6,7 +6,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "contours.h"
-#include "plotstyle.h"
+#include "plotlook.h"
 #include "readouts.h"
 #include "units.h"
 #include "windowtest.h"
@@ -32,8 +32,8 @@ using namespace unit;
 
 namespace {
 
-const QPen blueContourPen(QBrush(Qt::blue, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-const QPen redHighlightPen(QBrush(Qt::red, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+const QPen blueContourPen = expectedPen(Qt::blue, 2.5);
+const QPen redHighlightPen = expectedPen(Qt::red, 3.0);
 
 struct Readouts {
     QString f, L, I, p;
@@ -52,13 +52,7 @@ struct ContourPage {
     QComboBox* list = child<QComboBox>(window.get(), "comboBox");
     QLabel* levelName = child<QLabel>(window.get(), "label_29");
 
-    QCPItemTracer* tracer() const
-    {
-        for (int i = 0; i < plot->itemCount(); ++i)
-            if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
-                return t;
-        return nullptr;
-    }
+    QCPItemTracer* tracer() const { return tracerOf(plot); }
 
     Readouts readouts() const
     {
@@ -254,7 +248,7 @@ void ContourPageTest::startState()
     QCOMPARE(vertical->name(), QStringLiteral("Vertical"));
     QCOMPARE(vertical->keyAxis(), plot->xAxis);
     QCOMPARE(vertical->valueAxis(), plot->yAxis2);
-    QCOMPARE(vertical->pen(), plotPen(Qt::darkBlue, 2.0));
+    QCOMPARE(vertical->pen(), expectedPen(Qt::darkBlue, 2.0));
     QCOMPARE(vertical->data()->size(), 2);
     QCOMPARE(vertical->data()->at(0)->key, 1000.0);
     QCOMPARE(vertical->data()->at(0)->value, -20.0);
@@ -277,7 +271,7 @@ void ContourPageTest::startState()
         QCOMPARE(label->position->keyAxis(), plot->xAxis);
         QCOMPARE(label->position->valueAxis(), plot->yAxis2);
         QCOMPARE(label->positionAlignment(), Qt::Alignment(Qt::AlignLeft));
-        QCOMPARE(label->font(), plotFont(page.window.get(), 14));
+        QCOMPARE(label->font(), expectedFont(page.window.get(), 14));
         QCOMPARE(label->color(), QColor(Qt::blue));
     }
     auto* caption = qobject_cast<QCPItemText*>(plot->item(7));
@@ -286,7 +280,7 @@ void ContourPageTest::startState()
     QCOMPARE(caption->position->coords(), QPointF(1030, 122));
     QCOMPARE(caption->position->valueAxis(), plot->yAxis2);
     QCOMPARE(caption->positionAlignment(), Qt::AlignLeft | Qt::AlignBottom);
-    QCOMPARE(caption->font(), plotFont(page.window.get(), 16));
+    QCOMPARE(caption->font(), expectedFont(page.window.get(), 16));
     QCOMPARE(caption->color(), QColor(Qt::blue));
 
     QCPItemTracer* tracer = page.tracer();
@@ -294,7 +288,7 @@ void ContourPageTest::startState()
     QCOMPARE(tracer->graph(), plot->graph(0));
     QCOMPARE(tracer->graphKey(), 1000.0);
     QCOMPARE(tracer->position->coords(), QPointF(1000, 0));
-    QCOMPARE(tracer->pen(), plotPen(Qt::red, 1.5));
+    QCOMPARE(tracer->pen(), expectedPen(Qt::red, 1.5));
     QCOMPARE(tracer->style(), QCPItemTracer::tsCrosshair);
     QCOMPARE(tracer->size(), 6.0);
     QVERIFY(!tracer->interpolating());
@@ -317,11 +311,8 @@ void ContourPageTest::contours()
         QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
         const SampledContour sampled = sampleContour(k);
         QCOMPARE(graph->data()->size(), contourSampleCount);
-        int j = 0;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it, ++j) {
-            if (it->key != sampled.keys[j] || it->value != sampled.values[j])
-                QFAIL(qPrintable(QStringLiteral("graph %1 differs at %2 Hz").arg(k).arg(sampled.keys[j])));
-        }
+        const QString difference = firstDifference(graph, sampled.keys, sampled.values);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("graph %1: %2").arg(k).arg(difference)));
         // Each contour reads its loudness level at 1000 Hz.
         QCOMPARE(levelOn(graph, 1000), 20.0 * k);
     }
@@ -343,18 +334,18 @@ void ContourPageTest::axes_data()
     QTest::addColumn<QPen>("subGridPen");
 
     QTest::newRow("frequency") << "x" << editionText("f, Гц", "f, Hz") << QColor(Qt::darkGreen)
-                               << int(QCPAxis::stLogarithmic) << plotPen(Qt::darkGreen, 3.5)
-                               << plotPen(Qt::darkGreen, 2.5) << plotPen(Qt::black, 2.5) << 25.0 << 20000.0 << true
-                               << plotPen(QColor(140, 140, 140), 1.2, Qt::DotLine)
-                               << plotPen(QColor(170, 170, 170), 1.0, Qt::DotLine);
+                               << int(QCPAxis::stLogarithmic) << expectedPen(Qt::darkGreen, 3.5)
+                               << expectedPen(Qt::darkGreen, 2.5) << expectedPen(Qt::black, 2.5) << 25.0 << 20000.0 << true
+                               << expectedPen(QColor(140, 140, 140), 1.2, Qt::DotLine)
+                               << expectedPen(QColor(170, 170, 170), 1.0, Qt::DotLine);
     QTest::newRow("level") << "y2" << editionText("L, дБ", "L, dB") << QColor(Qt::darkCyan) << int(QCPAxis::stLinear)
-                           << plotPen(Qt::darkCyan, 3.0) << plotPen(Qt::darkCyan, 2.0) << plotPen(Qt::darkCyan, 2.0)
+                           << expectedPen(Qt::darkCyan, 3.0) << expectedPen(Qt::darkCyan, 2.0) << expectedPen(Qt::darkCyan, 2.0)
                            << -10.0 << 130.0 << false << QPen() << QPen();
     QTest::newRow("intensity") << "y" << editionText("I, Вт/м²", "I, W/m²") << QColor(Qt::darkMagenta)
-                               << int(QCPAxis::stLogarithmic) << plotPen(Qt::darkMagenta, 2.5)
-                               << plotPen(Qt::darkMagenta, 1.0) << plotPen(Qt::darkMagenta, 2.0) << 1e-13 << 10.0
-                               << true << plotPen(QColor(170, 170, 170), 1.2, Qt::DotLine)
-                               << plotPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
+                               << int(QCPAxis::stLogarithmic) << expectedPen(Qt::darkMagenta, 2.5)
+                               << expectedPen(Qt::darkMagenta, 1.0) << expectedPen(Qt::darkMagenta, 2.0) << 1e-13 << 10.0
+                               << true << expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)
+                               << expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
 }
 
 void ContourPageTest::axes()
@@ -374,7 +365,7 @@ void ContourPageTest::axes()
 
     ContourPage page;
     QCPAxis* axis = which == "x" ? page.plot->xAxis : which == "y" ? page.plot->yAxis : page.plot->yAxis2;
-    const QFont font = plotFont(page.window.get(), 16);
+    const QFont font = expectedFont(page.window.get(), 16);
 
     QVERIFY(axis->visible());
     QCOMPARE(axis->label(), label);

@@ -2,6 +2,7 @@
 // and the source list that moves the level line, the name and the marker.
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "plotlook.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -77,22 +78,6 @@ QCPItemText* sourceLabel(QCustomPlot* plot)
 QCPAxis* pressureAxis(QCustomPlot* plot)
 {
     return plot->axisRect(0)->axis(QCPAxis::atLeft, 1);
-}
-
-QVector<QPointF> points(const QCPCurve* curve)
-{
-    QVector<QPointF> result;
-    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-        result << QPointF(it->key, it->value);
-    return result;
-}
-
-QVector<QPointF> points(const QCPGraph* graph)
-{
-    QVector<QPointF> result;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        result << QPointF(it->key, it->value);
-    return result;
 }
 
 QString exact(double value)
@@ -365,13 +350,7 @@ void DecibelPageTest::axes_data()
     QTest::addColumn<int>("numberPrecision");
     QTest::addColumn<bool>("gridShown");
 
-    const QPen solid = QPen(QBrush(Qt::black, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    auto pen = [&](Qt::GlobalColor color, double width) {
-        QPen p = solid;
-        p.setColor(color);
-        p.setWidthF(width);
-        return p;
-    };
+    const auto pen = [](Qt::GlobalColor color, double width) { return expectedPen(color, width); };
     // The level axis keeps the library's number format.
     QCustomPlot fresh;
 
@@ -448,10 +427,8 @@ void DecibelPageTest::axes()
 
     QCOMPARE(a->grid()->visible(), gridShown);
     if (gridShown) {
-        const QPen dotted(QBrush(QColor(170, 170, 170), Qt::SolidPattern), 1.2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
-        const QPen subDotted(QBrush(QColor(200, 200, 200), Qt::SolidPattern), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
-        QCOMPARE(a->grid()->pen(), dotted);
-        QCOMPARE(a->grid()->subGridPen(), subDotted);
+        QCOMPARE(a->grid()->pen(), expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
+        QCOMPARE(a->grid()->subGridPen(), expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
         QVERIFY(a->grid()->subGridVisible());
         QCOMPARE(a->grid()->zeroLinePen().style(), Qt::NoPen);
     }
@@ -470,7 +447,7 @@ void DecibelPageTest::frequencyAxisShowsOnlyTitleAndBaseLine()
     QCOMPARE(x->labelFont().pointSize(), 16);
     QCOMPARE(x->scaleType(), QCPAxis::stLogarithmic);
     QCOMPARE(x->range(), QCPRange(25, 2000));
-    QCOMPARE(x->basePen(), QPen(QBrush(Qt::black, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QCOMPARE(x->basePen(), expectedPen(Qt::black, 2.5));
     QVERIFY(!x->grid()->visible());
     QVERIFY(!x->grid()->subGridVisible());
     QCOMPARE(x->grid()->zeroLinePen().style(), Qt::NoPen);
@@ -553,7 +530,7 @@ void DecibelPageTest::graphs()
     QCOMPARE(g->keyAxis(), plot->xAxis);
     QCOMPARE(g->valueAxis(), plot->yAxis2);
     QCOMPARE(points(g), QVector<QPointF>{QPointF(1000, level)});
-    QCOMPARE(g->pen(), QPen(color));
+    QCOMPARE(g->pen(), expectedDotPen(color));
     QCOMPARE(g->lineStyle(), QCPGraph::lsNone);
     QCOMPARE(g->scatterStyle().shape(), QCPScatterStyle::ssDisc);
     QCOMPARE(g->scatterStyle().size(), size);
@@ -584,8 +561,8 @@ void DecibelPageTest::linesLabelAndDrawingOrder()
         QCOMPARE(curve->valueAxis(), plot->yAxis2);
     }
     QCOMPARE(points(vertical), (QVector<QPointF>{{1000, -20}, {1000, 220}}));
-    QCOMPARE(vertical->pen(), QPen(QBrush(Qt::darkBlue, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QCOMPARE(level->pen(), QPen(QBrush(Qt::red, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QCOMPARE(vertical->pen(), expectedPen(Qt::darkBlue, 3.0));
+    QCOMPARE(level->pen(), expectedPen(Qt::red, 2.0));
 
     QCPItemText* label = sourceLabel(plot);
     QVERIFY(label);

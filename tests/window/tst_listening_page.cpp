@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "contours.h"
+#include "plotlook.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -34,12 +35,6 @@ QString frequencyReadout(int frequency)
     return QStringLiteral("f = %1").arg(frequency) + unit::Hz;
 }
 
-// The plots' pen: a solid colour, square caps, bevel joins.
-QPen drawnPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
-{
-    return QPen(QBrush(color, Qt::SolidPattern), width, style, Qt::SquareCap, Qt::BevelJoin);
-}
-
 // How a one-point graph of the listening plot looks.
 struct DotLook {
     QPen pen;
@@ -67,7 +62,7 @@ DotLook lookOf(const QCPGraph* graph)
 
 DotLook dot(const QColor& color, double size, double key)
 {
-    return {QPen(color), int(QCPGraph::lsNone), int(QCPScatterStyle::ssDisc), size, 1, key, 60};
+    return {expectedDotPen(color), int(QCPGraph::lsNone), int(QCPScatterStyle::ssDisc), size, 1, key, 60};
 }
 
 QString describe(const DotLook& look)
@@ -478,16 +473,13 @@ void ListeningPageTest::plotContents()
     // Contours of 0 to 80 phon.
     for (int k = 0; k < 5; ++k) {
         QCPGraph* graph = plot->graph(k);
-        QCOMPARE(graph->pen(), drawnPen(Qt::blue, 3.0));
+        QCOMPARE(graph->pen(), expectedPen(Qt::blue, 3.0));
         QCOMPARE(graph->lineStyle(), QCPGraph::lsLine);
         QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
         const SampledContour expected = sampleContour(k);
         QCOMPARE(graph->data()->size(), 13971);
-        int j = 0;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it, ++j) {
-            QCOMPARE(it->key, expected.keys[j]);
-            QCOMPARE(it->value, expected.values[j]);
-        }
+        const QString difference = firstDifference(graph, expected.keys, expected.values);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("graph %1: %2").arg(k).arg(difference)));
         QCOMPARE(graph->data()->constBegin()->key, 30.0);
         QCOMPARE((graph->data()->constEnd() - 1)->key, 14000.0);
     }
@@ -509,7 +501,7 @@ void ListeningPageTest::plotContents()
     QVERIFY(curve);
     QCOMPARE(curveIndex, 5);
     QCOMPARE(curve->name(), QStringLiteral("HLine"));
-    QCOMPARE(curve->pen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(curve->pen(), expectedPen(Qt::black, 2.0));
     QCOMPARE(curve->data()->size(), 2);
     QCOMPARE(curve->data()->constBegin()->key, 25.0);
     QCOMPARE(curve->data()->constBegin()->value, 60.0);
@@ -524,7 +516,7 @@ void ListeningPageTest::plotContents()
     QCOMPARE(caption->position->key(), 580.0);
     QCOMPARE(caption->position->value(), 90.0);
     QCOMPARE(caption->positionAlignment(), Qt::AlignLeft | Qt::AlignBottom);
-    QCOMPARE(caption->font(), QFont(window.font().family(), 14));
+    QCOMPARE(caption->font(), expectedFont(&window, 14));
     QCOMPARE(caption->color(), QColor(Qt::blue));
 
     QVERIFY(!plot->legend->visible());
@@ -535,7 +527,6 @@ void ListeningPageTest::plotAxes()
 {
     MainWindow window;
     auto* plot = child<QCustomPlot>(&window, "widget_2");
-    const QString family = window.font().family();
     const QCPLineEnding arrow(QCPLineEnding::esSpikeArrow, 8, 10, false);
     auto sameEnding = [](const QCPLineEnding& a, const QCPLineEnding& b) {
         return a.style() == b.style() && a.width() == b.width() && a.length() == b.length()
@@ -552,18 +543,18 @@ void ListeningPageTest::plotAxes()
 
     QCPAxis* f = plot->xAxis;
     QCOMPARE(f->label(), editionText("f, Гц", "f, Hz"));
-    QCOMPARE(f->labelFont(), QFont(family, 14));
-    QCOMPARE(f->tickLabelFont(), QFont(family, 12));
+    QCOMPARE(f->labelFont(), expectedFont(&window, 14));
+    QCOMPARE(f->tickLabelFont(), expectedFont(&window, 12));
     QCOMPARE(f->labelColor(), QColor(Qt::darkGreen));
     QCOMPARE(f->tickLabelColor(), QColor(Qt::darkGreen));
     QCOMPARE(f->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(f->tickPen(), drawnPen(Qt::darkGreen, 3.5));
-    QCOMPARE(f->subTickPen(), drawnPen(Qt::darkGreen, 2.5));
-    QCOMPARE(f->basePen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(f->tickPen(), expectedPen(Qt::darkGreen, 3.5));
+    QCOMPARE(f->subTickPen(), expectedPen(Qt::darkGreen, 2.5));
+    QCOMPARE(f->basePen(), expectedPen(Qt::black, 2.0));
     QCOMPARE(f->tickLengthIn(), 10);
     QCOMPARE(f->subTickLengthIn(), 7);
-    QCOMPARE(f->grid()->pen(), drawnPen(QColor(100, 100, 100), 1.2, Qt::DotLine));
-    QCOMPARE(f->grid()->subGridPen(), drawnPen(QColor(130, 130, 130), 1.0, Qt::DotLine));
+    QCOMPARE(f->grid()->pen(), expectedPen(QColor(100, 100, 100), 1.2, Qt::DotLine));
+    QCOMPARE(f->grid()->subGridPen(), expectedPen(QColor(130, 130, 130), 1.0, Qt::DotLine));
     QVERIFY(f->grid()->subGridVisible());
     QCOMPARE(f->grid()->zeroLinePen().style(), Qt::NoPen);
     QVERIFY(sameEnding(f->upperEnding(), arrow));
@@ -571,16 +562,16 @@ void ListeningPageTest::plotAxes()
 
     QCPAxis* i = plot->yAxis;
     QCOMPARE(i->label(), editionText("I, Вт/м²", "I, W/m²"));
-    QCOMPARE(i->labelFont(), QFont(family, 14));
+    QCOMPARE(i->labelFont(), expectedFont(&window, 14));
     QCOMPARE(i->labelColor(), QColor(Qt::darkMagenta));
     QCOMPARE(i->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(i->tickPen(), drawnPen(Qt::darkMagenta, 2.0));
-    QCOMPARE(i->subTickPen(), drawnPen(Qt::darkMagenta, 1.0));
-    QCOMPARE(i->basePen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(i->tickPen(), expectedPen(Qt::darkMagenta, 2.0));
+    QCOMPARE(i->subTickPen(), expectedPen(Qt::darkMagenta, 1.0));
+    QCOMPARE(i->basePen(), expectedPen(Qt::black, 2.0));
     QCOMPARE(i->tickLengthIn(), 10);
     QCOMPARE(i->subTickLengthIn(), 5);
-    QCOMPARE(i->grid()->pen(), drawnPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
-    QCOMPARE(i->grid()->subGridPen(), drawnPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
+    QCOMPARE(i->grid()->pen(), expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
+    QCOMPARE(i->grid()->subGridPen(), expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
     QVERIFY(i->grid()->subGridVisible());
     QCOMPARE(i->grid()->zeroLinePen().style(), Qt::NoPen);
     QVERIFY(sameEnding(i->upperEnding(), arrow));
@@ -616,13 +607,8 @@ void ListeningPageTest::contoursMatchContourPlot()
     auto* listening = child<QCustomPlot>(&window, "widget_2");
     QVERIFY(contours->graphCount() >= 5);
     for (int k = 0; k < 5; ++k) {
-        const auto mine = listening->graph(k)->data();
-        const auto theirs = contours->graph(k)->data();
-        QCOMPARE(mine->size(), theirs->size());
-        for (auto a = mine->constBegin(), b = theirs->constBegin(); a != mine->constEnd(); ++a, ++b) {
-            QCOMPARE(a->key, b->key);
-            QCOMPARE(a->value, b->value);
-        }
+        const QString difference = firstDifference(listening->graph(k), contours->graph(k));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("graph %1: %2").arg(k).arg(difference)));
     }
 }
 
@@ -889,7 +875,7 @@ void ListeningPageTest::startButton()
 
     QCOMPARE(plot->graphCount(), 21);
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(plot->graph(k)->pen(), drawnPen(Qt::blue, 3.0));
+        QCOMPARE(plot->graph(k)->pen(), expectedPen(Qt::blue, 3.0));
     for (int i = 0; i < 8; ++i) {
         COMPARE_LOOK(lookOf(plot->graph(5 + i)), dot(Qt::black, 15, toneFrequencies[i]),
                      QStringLiteral("dot %1 afterwards").arg(i));

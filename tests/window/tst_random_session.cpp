@@ -8,6 +8,7 @@
 // ACOUSTICS_SESSION_ACTIONS sets the number of actions (10000 by default);
 // the memory checker runs a shorter session.
 #include "mainwindow.h"
+#include "plotlook.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -60,14 +61,6 @@ const Move moves[] = {
 bool isOn(const Move& m, Place p)
 {
     return m.onPage == p.page && (m.onInner < 0 || m.onInner == p.inner);
-}
-
-QCPItemTracer* tracerOf(QCustomPlot* plot)
-{
-    for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
-            return t;
-    return nullptr;
 }
 
 QRegularExpression exact(const QString& pattern)
