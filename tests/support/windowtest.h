@@ -1,7 +1,10 @@
 #pragma once
 // Shared by the window's test suites: reaching widgets by object name,
-// clicking them as a user would, and counting repaints.
+// clicking them as a user would, counting repaints, and the table of texts
+// that labels and buttons show.
 #include <QEvent>
+#include <QLabel>
+#include <QMetaType>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -48,4 +51,47 @@ inline QString visibleText(const QString& text)
     QTextDocument document;
     document.setHtml(text);
     return document.toPlainText();
+}
+
+// How a text is written: exactly as expected (a button's, a plain label's,
+// or an empty one), or as the form's rich text, paragraphs in an HTML body
+// that show the text expected; a blank one shows nothing but white space.
+enum class Written { Exactly, AsParagraphs };
+Q_DECLARE_METATYPE(Written)
+
+// The columns of a table of texts: one row per label or button.
+inline void addTextColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Written>("written");
+    QTest::addColumn<QString>("text");
+}
+
+inline void textRow(const char* name, Written written, const QString& text)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << written << text;
+}
+
+// Checks the current row of a table of texts against the window.
+inline void verifyShownText(QWidget* window)
+{
+    QFETCH(QString, name);
+    QFETCH(Written, written);
+    QFETCH(QString, text);
+
+    QWidget* widget = child<QWidget>(window, qPrintable(name));
+    const QVariant property = widget->property("text");
+    QVERIFY2(property.isValid(), qPrintable(name + " has no text"));
+    const QString raw = property.toString();
+    if (written == Written::Exactly) {
+        QCOMPARE(raw, text);
+        return;
+    }
+    QVERIFY2(qobject_cast<QLabel*>(widget), qPrintable(name + " is no label"));
+    QVERIFY2(raw.startsWith(QLatin1String("<html><head/><body><p")), qPrintable(raw));
+    QVERIFY2(raw.endsWith(QLatin1String("</p></body></html>")), qPrintable(raw));
+    if (text.isEmpty())
+        QCOMPARE(visibleText(raw).trimmed(), QString());
+    else
+        QCOMPARE(visibleText(raw), text);
 }

@@ -149,6 +149,8 @@ class ContourPageTest : public QObject
 private slots:
     // Built by the window, before anything is picked.
     void pageForm();
+    void texts_data();
+    void texts();
     void startState();
     void contours();
     void axes_data();
@@ -186,7 +188,6 @@ void ContourPageTest::pageForm()
     QCOMPARE(page.list->minimumSize(), QSize(0, 30));
     QCOMPARE(page.list->maximumSize(), QSize(200, 16777215));
 
-    QCOMPARE(visibleText(page.levelName->text()), editionText("порог слышимости", "acoustic threshold"));
     QVERIFY(page.levelName->text().contains(QLatin1String("color:#ff0000;")));
     QCOMPARE(page.levelName->font().pointSize(), 14);
 
@@ -206,19 +207,14 @@ void ContourPageTest::pageForm()
 #ifdef ACOUSTICS_EDITION_RU
     QVERIFY(visibleText(note->text()).startsWith(QStringLiteral("На графике изображено семейство")));
     QVERIFY(note->text().contains(QString::fromUtf8("font-style:italic;\">изофонами")));
-#else
-    QCOMPARE(visibleText(note->text()).trimmed(), QString());
 #endif
 
     auto* menu = child<QPushButton>(page.window.get(), "pushButton_6");
-    QCOMPARE(menu->text(), editionText("Меню", "Menu"));
     QCOMPARE(menu->font().pointSize(), 12);
     auto* heading = child<QLabel>(page.window.get(), "label_8");
-    QCOMPARE(visibleText(heading->text()), editionText("Кривые равной громкости", "Equal-loudness contours"));
     QVERIFY(heading->text().contains(QLatin1String("align=\"center\"")));
     QCOMPARE(heading->font().pointSize(), 14);
     auto* hint = child<QLabel>(page.window.get(), "label_38");
-    QCOMPARE(hint->text(), editionText("Изменение частоты - мышкой.", "Choose frequency using mouse."));
     QCOMPARE(hint->font().pointSize(), 12);
 
     // Heading, hint, plot, list row, readout row from top to bottom, the Menu
@@ -232,6 +228,27 @@ void ContourPageTest::pageForm()
     const QWidget* pageWidget = child<QWidget>(page.window.get(), "page_3");
     QVERIFY(menu->mapTo(pageWidget, QPoint(menu->width(), 0)).x() > pageWidget->width() - 20);
     QVERIFY(note->width() > 800);
+}
+
+// The page's texts; the level name and the note are also checked for their
+// colour and wording in pageForm.
+void ContourPageTest::texts_data()
+{
+    addTextColumns();
+    textRow("label_29", Written::AsParagraphs, editionText("порог слышимости", "acoustic threshold"));
+    textRow("pushButton_6", Written::Exactly, editionText("Меню", "Menu"));
+    textRow("label_8", Written::AsParagraphs, editionText("Кривые равной громкости", "Equal-loudness contours"));
+    textRow("label_38", Written::Exactly, editionText("Изменение частоты - мышкой.", "Choose frequency using mouse."));
+#ifndef ACOUSTICS_EDITION_RU
+    // Blank in this edition.
+    textRow("label_4", Written::AsParagraphs, QString());
+#endif
+}
+
+void ContourPageTest::texts()
+{
+    ContourPage page;
+    verifyShownText(page.window.get());
 }
 
 void ContourPageTest::startState()

@@ -201,7 +201,9 @@ private slots:
     void cleanupTestCase();
 
     void pageLayout();
-    void pageTexts();
+    void texts_data();
+    void texts();
+    void sourceList();
     void readoutsEmptyUntilWindowWritesThem();
 
     void axes_data();
@@ -300,16 +302,23 @@ void DecibelPageTest::pageLayout()
     }
 }
 
-void DecibelPageTest::pageTexts()
+void DecibelPageTest::texts_data()
 {
-    auto* heading = child<QLabel>(window.get(), "label_34");
-    QCOMPARE(heading->text(),
-             editionText(
-                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
-                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>"));
-    QCOMPARE(child<QLabel>(window.get(), "label_36")->text(), editionText("Источник звука:", "Acoustic source:"));
-    QCOMPARE(child<QPushButton>(window.get(), "pushButton_19")->text(), editionText("Меню", "Menu"));
+    addTextColumns();
+    textRow("label_34", Written::Exactly,
+            editionText("<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
+                        "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>"));
+    textRow("label_36", Written::Exactly, editionText("Источник звука:", "Acoustic source:"));
+    textRow("pushButton_19", Written::Exactly, editionText("Меню", "Menu"));
+}
 
+void DecibelPageTest::texts()
+{
+    verifyShownText(window.get());
+}
+
+void DecibelPageTest::sourceList()
+{
     auto* list = child<QComboBox>(window.get(), "comboBox_2");
     QVERIFY(!list->isEditable());
     QCOMPARE(list->count(), 20);

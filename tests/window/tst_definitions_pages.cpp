@@ -562,57 +562,43 @@ void DefinitionsPagesTest::navigation()
 // checked by their fragments under formatting.
 void DefinitionsPagesTest::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString::fromLatin1(name) << text; };
-    row("label_7", editionText("Основные определения", "Definitions"));
-    row("label_3", editionText("Основные определения", "Definitions"));
-    row("pushButton_8", editionText("Меню", "Menu"));
-    row("pushButton_13", editionText("Далее", "Next"));
-    row("pushButton_16", editionText("Назад", "Back"));
-    row("pushButton_17", editionText("Меню", "Menu"));
+    addTextColumns();
+    const auto paragraphs = Written::AsParagraphs;
+    const auto exactly = Written::Exactly;
+    textRow("label_7", paragraphs, editionText("Основные определения", "Definitions"));
+    textRow("label_3", paragraphs, editionText("Основные определения", "Definitions"));
+    textRow("pushButton_8", exactly, editionText("Меню", "Menu"));
+    textRow("pushButton_13", exactly, editionText("Далее", "Next"));
+    textRow("pushButton_16", exactly, editionText("Назад", "Back"));
+    textRow("pushButton_17", exactly, editionText("Меню", "Menu"));
+    // The formula pictures' labels have no text.
     for (const char* name : {"label_11", "label_15", "label_39", "label_19"})
-        row(name, QString());
-    row("label_12", editionText("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
-                                 "; P - acoustic power, S - area, [I] = W/m2"));
-    row("label_16", editionText(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
-                                 "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
-    row("label_17", editionText("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
+        textRow(name, exactly, QString());
+    textRow("label_12", paragraphs, editionText("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
+                                                "; P - acoustic power, S - area, [I] = W/m2"));
+    textRow("label_16", paragraphs, editionText(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
+                                                "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
+    textRow("label_17", paragraphs, editionText("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
 #ifdef ACOUSTICS_EDITION_RU
-    row("label_13", "Связь давления с интенсивностью звука:");
+    textRow("label_13", paragraphs, "Связь давления с интенсивностью звука:");
 #else
-    row("label_6", "Acoustic intensity:");
-    row("label_14", "Sound intensity level:");
-    row("label_18", "Acoustic pressure is related to acoustic intensity:");
-    row("label_40", "; I — acoustic intensity, <p2>t — time-averaged acoustic pressure, Z— acoustic impedance.");
-    row("label_20", "Loudness Lh (measured in phons):");
-    row("label_30", "pf — acoustic pressure of acoustic signal with a frequency of 1000 Hz the loudness of which "
-                    "is equal to the loudness of the measured acoustic signal;\n"
-                    "p0 = 20uPa — standard acoustic threshold.");
+    textRow("label_6", paragraphs, "Acoustic intensity:");
+    textRow("label_14", paragraphs, "Sound intensity level:");
+    textRow("label_18", paragraphs, "Acoustic pressure is related to acoustic intensity:");
+    textRow("label_40", paragraphs,
+            "; I — acoustic intensity, <p2>t — time-averaged acoustic pressure, Z— acoustic impedance.");
+    textRow("label_20", paragraphs, "Loudness Lh (measured in phons):");
+    textRow("label_30", paragraphs,
+            "pf — acoustic pressure of acoustic signal with a frequency of 1000 Hz the loudness of which "
+            "is equal to the loudness of the measured acoustic signal;\n"
+            "p0 = 20uPa — standard acoustic threshold.");
 #endif
 }
 
 void DefinitionsPagesTest::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-
     MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(widget);
-    QVERIFY(label);
-    if (text.isEmpty()) {
-        QCOMPARE(label->text(), QString());
-        return;
-    }
-    QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body><p")));
-    QVERIFY(label->text().endsWith(QLatin1String("</p></body></html>")));
-    QCOMPARE(visibleText(label->text()), text);
+    verifyShownText(&window);
 }
 
 // Marked fragments ({flags:text}, see marked()) that must appear in each text,

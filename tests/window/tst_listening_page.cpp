@@ -376,47 +376,33 @@ void ListeningPageTest::formAloneLeavesSliderAtItsDesignRange()
 
 void ListeningPageTest::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString::fromLatin1(name) << text; };
-    row("label_35", editionText("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
-    row("pushButton_9", editionText("Старт", "Play"));
-    row("label_10", editionText("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
-                                 "звучат примерно одинаково громко.",
-                                 ""));
-    row("pushButton_3", editionText("Меню", "Menu"));
-    row("label_37", editionText("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
-                                 "You may hear acoustic signals at different frequencies and identical intensities"));
-    row("label", editionText("Восприятие звука на произвольной частоте\n"
-                              "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
-                              "User-defined frequency\nChoose frequency and press \"play\"."));
-    row("pushButton_4", editionText("Воспроизвести", "Play"));
-    row("label_5", editionText("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
-    row("label_2", editionText("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
-                                "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
-    row("pushButton_5", editionText("Я всё понял", "OK"));
-    row("pushButton_15", editionText("Меню", "Menu"));
-    row("label_9", editionText("Восприятие звука на различных частотах ", "Acoustic perception"));
+    addTextColumns();
+    const auto paragraphs = Written::AsParagraphs;
+    const auto exactly = Written::Exactly;
+    textRow("label_35", paragraphs, editionText("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
+    textRow("pushButton_9", exactly, editionText("Старт", "Play"));
+    textRow("label_10", paragraphs, editionText("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
+                                                "звучат примерно одинаково громко.",
+                                                ""));
+    textRow("pushButton_3", exactly, editionText("Меню", "Menu"));
+    textRow("label_37", paragraphs, editionText("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
+                                                "You may hear acoustic signals at different frequencies and identical intensities"));
+    textRow("label", paragraphs, editionText("Восприятие звука на произвольной частоте\n"
+                                             "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
+                                             "User-defined frequency\nChoose frequency and press \"play\"."));
+    textRow("pushButton_4", exactly, editionText("Воспроизвести", "Play"));
+    textRow("label_5", paragraphs, editionText("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
+    textRow("label_2", paragraphs, editionText("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
+                                               "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
+    textRow("pushButton_5", exactly, editionText("Я всё понял", "OK"));
+    textRow("pushButton_15", exactly, editionText("Меню", "Menu"));
+    textRow("label_9", paragraphs, editionText("Восприятие звука на различных частотах ", "Acoustic perception"));
 }
 
 void ListeningPageTest::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
     MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(widget);
-    QVERIFY(label);
-    QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body>")));
-    QVERIFY(label->text().endsWith(QLatin1String("</body></html>")));
-    if (text.isEmpty())
-        QCOMPARE(visibleText(label->text()).trimmed(), QString());
-    else
-        QCOMPARE(visibleText(label->text()), text);
+    verifyShownText(&window);
 }
 
 void ListeningPageTest::hintSentence()

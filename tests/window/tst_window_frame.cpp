@@ -180,52 +180,41 @@ void WindowFrameTest::closingWindowEndsLoopWithZero()
     QCOMPARE(execWithFailsafe(), 0);
 }
 
+// What each label and button of the title and authors pages shows.
 void WindowFrameTest::pageTexts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    auto row = [](const char* name, const QString& text) { QTest::newRow(name) << QString::fromLatin1(name) << text; };
-    row("pushButton_7", editionText("Основные определения", "Definitions"));
-    row("label_27", editionText("Вельмора", "Velmora"));
-    row("pushButton_11", editionText("Авторы", "Authors"));
-    row("label_28", editionText("Карроуби", "Carrowby"));
-    row("pushButton_2", editionText("Кривые равной громкости", "Equal-loudness contours"));
-    row("pushButton", editionText("Восприятие звука на различных частотах", "Acoustic perception"));
-    row("label_25", editionText("2016 г.", "2016"));
-    row("pushButton_12", editionText("Выход", "Exit"));
-    row("label_22", editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
-                                 "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
-    row("label_24", editionText("Квессиди", "Quessidy"));
-    row("pushButton_20", editionText("Шкала децибел", "Decibel scale"));
-    row("label_61", editionText("Карроуби", "Carrowby"));
-    row("label_65", editionText("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
-    row("label_64", editionText("Квессиди", "Quessidy"));
-    row("label_59", editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
-                                 "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
-    row("label_68", editionText("Марвесса", "Marvessa"));
-    row("label_69", editionText("Толван", "Tolvane"));
-    row("label_63", editionText("Вельмора", "Velmora"));
-    row("pushButton_10", editionText("Меню", "Menu"));
+    addTextColumns();
+    const auto paragraphs = Written::AsParagraphs;
+    const auto exactly = Written::Exactly;
+    textRow("pushButton_7", exactly, editionText("Основные определения", "Definitions"));
+    textRow("label_27", paragraphs, editionText("Вельмора", "Velmora"));
+    textRow("pushButton_11", exactly, editionText("Авторы", "Authors"));
+    textRow("label_28", paragraphs, editionText("Карроуби", "Carrowby"));
+    textRow("pushButton_2", exactly, editionText("Кривые равной громкости", "Equal-loudness contours"));
+    textRow("pushButton", exactly, editionText("Восприятие звука на различных частотах", "Acoustic perception"));
+    textRow("label_25", paragraphs, editionText("2016 г.", "2016"));
+    textRow("pushButton_12", exactly, editionText("Выход", "Exit"));
+    textRow("label_22", paragraphs, editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                                                "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    textRow("label_24", paragraphs, editionText("Квессиди", "Quessidy"));
+    textRow("pushButton_20", exactly, editionText("Шкала децибел", "Decibel scale"));
+    textRow("label_61", paragraphs, editionText("Карроуби", "Carrowby"));
+    textRow("label_65", paragraphs, editionText("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
+    textRow("label_64", paragraphs, editionText("Квессиди", "Quessidy"));
+    textRow("label_59", paragraphs, editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                                                "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    textRow("label_68", paragraphs, editionText("Марвесса", "Marvessa"));
+    textRow("label_69", paragraphs, editionText("Толван", "Tolvane"));
+    textRow("label_63", paragraphs, editionText("Вельмора", "Velmora"));
+    textRow("pushButton_10", exactly, editionText("Меню", "Menu"));
     for (const char* name : imageLabels)
-        row(name, QString());
+        textRow(name, exactly, QString());
 }
 
 void WindowFrameTest::pageTexts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
     MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(widget);
-    QVERIFY(label);
-    if (!text.isEmpty())
-        QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body>")));
-    QCOMPARE(visibleText(label->text()), text);
+    verifyShownText(&window);
 }
 
 void WindowFrameTest::imagesShown()
