@@ -8,6 +8,7 @@
 #include "contours.h"
 #include "plotlook.h"
 #include "readouts.h"
+#include "settingtable.h"
 #include "units.h"
 #include "windowtest.h"
 
@@ -147,6 +148,9 @@ class ContourPageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
     // Built by the window, before anything is picked.
     void pageForm();
     void texts_data();
@@ -170,7 +174,21 @@ private slots:
     void pickThenChoiceKeepsFrequency();
     void randomChoicesAndPicks();
     void pickShowsWhatAFullReplotShows();
+
+private:
+    // A window that is only looked at, for the tables of settings.
+    std::unique_ptr<MainWindow> formWindow;
 };
+
+void ContourPageTest::initTestCase()
+{
+    formWindow = std::make_unique<MainWindow>();
+}
+
+void ContourPageTest::cleanupTestCase()
+{
+    formWindow.reset();
+}
 
 void ContourPageTest::pageForm()
 {
@@ -335,113 +353,105 @@ void ContourPageTest::contours()
     }
 }
 
+// Every axis setting of the plot, a row each.
 void ContourPageTest::axes_data()
 {
-    QTest::addColumn<QString>("which");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<int>("scaleType");
-    QTest::addColumn<QPen>("tickPen");
-    QTest::addColumn<QPen>("subTickPen");
-    QTest::addColumn<QPen>("basePen");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
-    QTest::addColumn<bool>("grid");
-    QTest::addColumn<QPen>("gridPen");
-    QTest::addColumn<QPen>("subGridPen");
-
-    QTest::newRow("frequency") << "x" << editionText("f, Гц", "f, Hz") << QColor(Qt::darkGreen)
-                               << int(QCPAxis::stLogarithmic) << expectedPen(Qt::darkGreen, 3.5)
-                               << expectedPen(Qt::darkGreen, 2.5) << expectedPen(Qt::black, 2.5) << 25.0 << 20000.0 << true
-                               << expectedPen(QColor(140, 140, 140), 1.2, Qt::DotLine)
-                               << expectedPen(QColor(170, 170, 170), 1.0, Qt::DotLine);
-    QTest::newRow("level") << "y2" << editionText("L, дБ", "L, dB") << QColor(Qt::darkCyan) << int(QCPAxis::stLinear)
-                           << expectedPen(Qt::darkCyan, 3.0) << expectedPen(Qt::darkCyan, 2.0) << expectedPen(Qt::darkCyan, 2.0)
-                           << -10.0 << 130.0 << false << QPen() << QPen();
-    QTest::newRow("intensity") << "y" << editionText("I, Вт/м²", "I, W/m²") << QColor(Qt::darkMagenta)
-                               << int(QCPAxis::stLogarithmic) << expectedPen(Qt::darkMagenta, 2.5)
-                               << expectedPen(Qt::darkMagenta, 1.0) << expectedPen(Qt::darkMagenta, 2.0) << 1e-13 << 10.0
-                               << true << expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)
-                               << expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
+    addSettingColumns();
+    const QPen noPen(Qt::NoPen);
+    const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
+    settingRows("widget/x", {
+        {"visible", true},
+        {"label", editionText("f, Гц", "f, Hz")},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"labelColor", QColor(Qt::darkGreen)},
+        {"tickLabelColor", QColor(Qt::darkGreen)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
+        {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
+        {"basePen", expectedPen(Qt::black, 2.5)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"range", axisRange(25, 20000)},
+        {"grid.visible", true},
+        {"grid.pen", expectedPen(QColor(140, 140, 140), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(170, 170, 170), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", "none"},
+        {"lowerEnding", "none"},
+        {"numberFormat", "gb"},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 10},
+        {"ticker.tickCount", 10},
+    });
+    settingRows("widget/y2", {
+        {"visible", true},
+        {"label", editionText("L, дБ", "L, dB")},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"labelColor", QColor(Qt::darkCyan)},
+        {"tickLabelColor", QColor(Qt::darkCyan)},
+        {"scaleType", "stLinear"},
+        {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
+        {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
+        {"basePen", expectedPen(Qt::darkCyan, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"range", axisRange(-10, 130)},
+        {"grid.visible", false},
+        {"upperEnding", "none"},
+        {"lowerEnding", "none"},
+        {"numberFormat", "gb"},
+        {"ticker", "plain"},
+        {"ticker.tickCount", 8},
+        {"ticker.strategy", "readability"},
+    });
+    // Only the intensity axis ends in an arrow, and only it formats its labels.
+    settingRows("widget/y", {
+        {"visible", true},
+        {"label", editionText("I, Вт/м²", "I, W/m²")},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"labelColor", QColor(Qt::darkMagenta)},
+        {"tickLabelColor", QColor(Qt::darkMagenta)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
+        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+        {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"range", axisRange(1e-13, 10)},
+        {"grid.visible", true},
+        {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", arrow},
+        {"lowerEnding", "none"},
+        {"numberFormat", "eb"},
+        {"numberPrecision", 0},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 5},
+        {"ticker.tickCount", 7},
+    });
+    settingRow("widget/x2", "visible", false);
 }
 
 void ContourPageTest::axes()
 {
-    QFETCH(QString, which);
-    QFETCH(QString, label);
-    QFETCH(QColor, color);
-    QFETCH(int, scaleType);
-    QFETCH(QPen, tickPen);
-    QFETCH(QPen, subTickPen);
-    QFETCH(QPen, basePen);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
-    QFETCH(bool, grid);
-    QFETCH(QPen, gridPen);
-    QFETCH(QPen, subGridPen);
-
-    ContourPage page;
-    QCPAxis* axis = which == "x" ? page.plot->xAxis : which == "y" ? page.plot->yAxis : page.plot->yAxis2;
-    const QFont font = expectedFont(page.window.get(), 16);
-
-    QVERIFY(axis->visible());
-    QCOMPARE(axis->label(), label);
-    QCOMPARE(axis->labelFont(), font);
-    QCOMPARE(axis->labelColor(), color);
-    QCOMPARE(axis->tickLabelFont(), font);
-    QCOMPARE(axis->tickLabelColor(), color);
-    QCOMPARE(int(axis->scaleType()), scaleType);
-    QCOMPARE(axis->tickPen(), tickPen);
-    QCOMPARE(axis->subTickPen(), subTickPen);
-    QCOMPARE(axis->basePen(), basePen);
-    QCOMPARE(axis->tickLengthIn(), 10);
-    QCOMPARE(axis->subTickLengthIn(), 5);
-    QCOMPARE(axis->range().lower, lower);
-    QCOMPARE(axis->range().upper, upper);
-
-    QCOMPARE(axis->grid()->visible(), grid);
-    if (grid) {
-        QCOMPARE(axis->grid()->pen(), gridPen);
-        QCOMPARE(axis->grid()->subGridPen(), subGridPen);
-        QVERIFY(axis->grid()->subGridVisible());
-        QCOMPARE(axis->grid()->zeroLinePen().style(), Qt::NoPen);
-    }
-
-    // Only the intensity axis ends in an arrow, and only it formats its labels.
-    if (which == "y") {
-        QCOMPARE(axis->upperEnding().style(), QCPLineEnding::esSpikeArrow);
-        QCOMPARE(axis->upperEnding().width(), 8.0);
-        QCOMPARE(axis->upperEnding().length(), 10.0);
-        QVERIFY(!axis->upperEnding().inverted());
-        QCOMPARE(axis->numberFormat(), QStringLiteral("eb"));
-        QCOMPARE(axis->numberPrecision(), 0);
-    } else {
-        QCOMPARE(axis->upperEnding().style(), QCPLineEnding::esNone);
-        QCOMPARE(axis->numberFormat(), QStringLiteral("gb"));
-    }
-    QCOMPARE(axis->lowerEnding().style(), QCPLineEnding::esNone);
-    QVERIFY(!page.plot->xAxis2->visible());
+    verifySetting(formWindow.get());
 }
 
+// The ticks the tick generators give, and which generators the axes share.
 void ContourPageTest::scales()
 {
     ContourPage page;
     QCustomPlot* plot = page.plot;
 
-    auto frequency = qSharedPointerDynamicCast<QCPAxisTickerLog>(plot->xAxis->ticker());
-    QVERIFY(frequency);
-    QCOMPARE(frequency->logBase(), 10.0);
-    QCOMPARE(frequency->subTickCount(), 10);
-    QCOMPARE(frequency->tickCount(), 10);
-    auto intensity = qSharedPointerDynamicCast<QCPAxisTickerLog>(plot->yAxis->ticker());
-    QVERIFY(intensity);
-    QCOMPARE(intensity->logBase(), 10.0);
-    QCOMPARE(intensity->subTickCount(), 5);
-    QCOMPARE(intensity->tickCount(), 7);
     QSharedPointer<QCPAxisTicker> level = plot->yAxis2->ticker();
-    QVERIFY(!qSharedPointerDynamicCast<QCPAxisTickerLog>(level));
-    QCOMPARE(level->tickCount(), 8);
-    QCOMPARE(level->tickStepStrategy(), QCPAxisTicker::tssReadability);
     QVERIFY(level != plot->xAxis->ticker() && level != plot->yAxis->ticker());
 
     // The ticks these give, in register: 0 dB beside 1e-12 W/m², 120 dB beside 1.

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "plotlook.h"
+#include "settingtable.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -208,9 +209,7 @@ private slots:
 
     void axes_data();
     void axes();
-    void frequencyAxisShowsOnlyTitleAndBaseLine();
-    void axisTitles_data();
-    void axisTitles();
+    void fourAxesInOneRect();
     void tickGeneratorsOfItsOwn();
     void graphs_data();
     void graphs();
@@ -342,168 +341,141 @@ void DecibelPageTest::readoutsEmptyUntilWindowWritesThem()
     QCOMPARE(form.widget_3->graphCount(), 0);
 }
 
+// Every axis setting of the plot, a row each: the level on the right, the
+// intensity on the left, the pressure outside it, and the frequency below,
+// which shows only its title and base line.
 void DecibelPageTest::axes_data()
 {
-    QTest::addColumn<QString>("axis");
-    QTest::addColumn<bool>("logarithmic");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
-    QTest::addColumn<QColor>("labelColor");
-    QTest::addColumn<QColor>("tickLabelColor");
-    QTest::addColumn<QPen>("tickPen");
-    QTest::addColumn<QPen>("subTickPen");
-    QTest::addColumn<QPen>("basePen");
-    QTest::addColumn<int>("tickLengthIn");
-    QTest::addColumn<bool>("arrowOnTop");
-    QTest::addColumn<QString>("numberFormat");
-    QTest::addColumn<int>("numberPrecision");
-    QTest::addColumn<bool>("gridShown");
-
-    const auto pen = [](Qt::GlobalColor color, double width) { return expectedPen(color, width); };
+    addSettingColumns();
+    const QPen noPen(Qt::NoPen);
+    const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
+    const QPen dotted = expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine);
+    const QPen subDotted = expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
     // The level axis keeps the library's number format.
     QCustomPlot fresh;
 
-    QTest::newRow("level, right") << "yAxis2" << false << -10.0 << 220.0 << QColor(Qt::darkCyan) << QColor(Qt::darkCyan)
-                                  << pen(Qt::darkCyan, 3.0) << pen(Qt::darkCyan, 2.0) << pen(Qt::darkCyan, 2.0) << 10
-                                  << false << fresh.yAxis2->numberFormat() << fresh.yAxis2->numberPrecision() << false;
-    QTest::newRow("intensity, left") << "yAxis" << true << 1e-13 << 1e10 << QColor(Qt::darkMagenta) << QColor(Qt::darkMagenta)
-                                     << pen(Qt::darkMagenta, 2.5) << pen(Qt::darkMagenta, 1.0) << pen(Qt::darkMagenta, 2.0)
-                                     << 10 << true << "eb" << 0 << true;
-    QTest::newRow("pressure, outer left") << "pressure" << true << 6e-6 << 2e6 << QColor(Qt::darkYellow) << QColor(Qt::darkYellow)
-                                          << pen(Qt::black, 2.5) << pen(Qt::black, 1.0) << pen(Qt::black, 2.0) << 8 << true
-                                          << "eb" << 0 << false;
+    settingRows("widget_3/y2", {
+        {"visible", true},
+        {"label", editionText("L, дБ", "L, dB")},
+        {"scaleType", "stLinear"},
+        {"range", axisRange(-10, 220)},
+        {"labelColor", QColor(Qt::darkCyan)},
+        {"tickLabelColor", QColor(Qt::darkCyan)},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
+        {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
+        {"basePen", expectedPen(Qt::darkCyan, 2.0)},
+        {"ticks", true},
+        {"tickLabels", true},
+        {"subTicks", true},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"numberFormat", fresh.yAxis2->numberFormat()},
+        {"numberPrecision", fresh.yAxis2->numberPrecision()},
+        {"upperEnding", "none"},
+        {"grid.visible", false},
+        {"ticker", "plain"},
+        {"ticker.tickCount", 10},
+        {"ticker.strategy", "readability"},
+    });
+    settingRows("widget_3/y", {
+        {"visible", true},
+        {"label", editionText("I, Вт/м²", "I, W/m²")},
+        {"scaleType", "stLogarithmic"},
+        {"range", axisRange(1e-13, 1e10)},
+        {"labelColor", QColor(Qt::darkMagenta)},
+        {"tickLabelColor", QColor(Qt::darkMagenta)},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
+        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+        {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
+        {"ticks", true},
+        {"tickLabels", true},
+        {"subTicks", true},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"numberFormat", "eb"},
+        {"numberPrecision", 0},
+        {"upperEnding", arrow},
+        {"grid.visible", true},
+        {"grid.pen", dotted},
+        {"grid.subGridPen", subDotted},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 5},
+        {"ticker.tickCount", 6},
+    });
+    // Exact ends: the pressure axis is 6e-6 to 2e6, not the images of the intensity range.
+    settingRows("widget_3/left1", {
+        {"visible", true},
+        {"label", editionText("p, Па", "p, Pa")},
+        {"scaleType", "stLogarithmic"},
+        {"range", axisRange(6e-6, 2e6)},
+        {"labelColor", QColor(Qt::darkYellow)},
+        {"tickLabelColor", QColor(Qt::darkYellow)},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"tickPen", expectedPen(Qt::black, 2.5)},
+        {"subTickPen", expectedPen(Qt::black, 1.0)},
+        {"basePen", expectedPen(Qt::black, 2.0)},
+        {"ticks", true},
+        {"tickLabels", true},
+        {"subTicks", true},
+        {"tickLengthIn", 8},
+        {"subTickLengthIn", 5},
+        {"numberFormat", "eb"},
+        {"numberPrecision", 0},
+        {"upperEnding", arrow},
+        {"grid.visible", false},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 5},
+        {"ticker.tickCount", 7},
+    });
+    // The frequency axis keeps the plain default generator, and shows no ticks.
+    settingRows("widget_3/x", {
+        {"visible", true},
+        {"label", editionText("f = 1000 Гц", "f = 1000 Hz")},
+        {"ticks", false},
+        {"tickLabels", false},
+        {"subTicks", false},
+        {"labelColor", QColor(Qt::darkGreen)},
+        {"labelFont", windowFontAt(16)},
+        {"scaleType", "stLogarithmic"},
+        {"range", axisRange(25, 2000)},
+        {"basePen", expectedPen(Qt::black, 2.5)},
+        {"grid.visible", false},
+        {"grid.subGridVisible", false},
+        {"grid.zeroLinePen", noPen},
+        {"ticker", "plain"},
+    });
+    settingRow("widget_3/x2", "visible", false);
 }
 
 void DecibelPageTest::axes()
 {
-    QFETCH(QString, axis);
-    QFETCH(bool, logarithmic);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
-    QFETCH(QColor, labelColor);
-    QFETCH(QColor, tickLabelColor);
-    QFETCH(QPen, tickPen);
-    QFETCH(QPen, subTickPen);
-    QFETCH(QPen, basePen);
-    QFETCH(int, tickLengthIn);
-    QFETCH(bool, arrowOnTop);
-    QFETCH(QString, numberFormat);
-    QFETCH(int, numberPrecision);
-    QFETCH(bool, gridShown);
+    verifySetting(window.get());
+}
 
+// One axis rect: two axes on the left, the intensity inside the pressure, one on the right.
+void DecibelPageTest::fourAxesInOneRect()
+{
     QCustomPlot* plot = decibelPlot(window.get());
     QCOMPARE(plot->axisRectCount(), 1);
     QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atLeft).size(), 2);
+    QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atLeft).first(), plot->yAxis);
     QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atRight).size(), 1);
-    QVERIFY(!plot->xAxis2->visible());
-    QCPAxis* a = axis == "yAxis2" ? plot->yAxis2 : axis == "yAxis" ? plot->yAxis : pressureAxis(plot);
-    if (axis == "pressure")
-        QVERIFY(a != plot->yAxis);
-
-    QVERIFY(a->visible());
-    QCOMPARE(a->scaleType(), logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    // Exact ends: the pressure axis is 6e-6 to 2e6, not the images of the intensity range.
-    QVERIFY2(a->range().lower == lower, qPrintable(exact(a->range().lower)));
-    QVERIFY2(a->range().upper == upper, qPrintable(exact(a->range().upper)));
-    QCOMPARE(a->labelColor(), labelColor);
-    QCOMPARE(a->tickLabelColor(), tickLabelColor);
-    QCOMPARE(a->tickPen(), tickPen);
-    QCOMPARE(a->subTickPen(), subTickPen);
-    QCOMPARE(a->basePen(), basePen);
-    QVERIFY(a->ticks());
-    QVERIFY(a->tickLabels());
-    QVERIFY(a->subTicks());
-    QCOMPARE(a->tickLengthIn(), tickLengthIn);
-    QCOMPARE(a->subTickLengthIn(), 5);
-    QCOMPARE(a->numberFormat(), numberFormat);
-    QCOMPARE(a->numberPrecision(), numberPrecision);
-    if (arrowOnTop) {
-        QCOMPARE(a->upperEnding().style(), QCPLineEnding::esSpikeArrow);
-        QCOMPARE(a->upperEnding().width(), 8.0);
-        QCOMPARE(a->upperEnding().length(), 10.0);
-        QVERIFY(!a->upperEnding().inverted());
-    } else {
-        QCOMPARE(a->upperEnding().style(), QCPLineEnding::esNone);
-    }
-
-    const QString family = window->font().family();
-    for (const QFont& font : {a->labelFont(), a->tickLabelFont()}) {
-        QCOMPARE(font.family(), family);
-        QCOMPARE(font.pointSize(), 16);
-        QCOMPARE(font.weight(), int(QFont::Normal));
-        QVERIFY(!font.italic());
-    }
-
-    QCOMPARE(a->grid()->visible(), gridShown);
-    if (gridShown) {
-        QCOMPARE(a->grid()->pen(), expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
-        QCOMPARE(a->grid()->subGridPen(), expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
-        QVERIFY(a->grid()->subGridVisible());
-        QCOMPARE(a->grid()->zeroLinePen().style(), Qt::NoPen);
-    }
+    QVERIFY(pressureAxis(plot) != plot->yAxis);
 }
 
-void DecibelPageTest::frequencyAxisShowsOnlyTitleAndBaseLine()
-{
-    QCustomPlot* plot = decibelPlot(window.get());
-    QCPAxis* x = plot->xAxis;
-    QVERIFY(x->visible());
-    QVERIFY(!x->ticks());
-    QVERIFY(!x->tickLabels());
-    QVERIFY(!x->subTicks());
-    QCOMPARE(x->labelColor(), QColor(Qt::darkGreen));
-    QCOMPARE(x->labelFont().family(), window->font().family());
-    QCOMPARE(x->labelFont().pointSize(), 16);
-    QCOMPARE(x->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(x->range(), QCPRange(25, 2000));
-    QCOMPARE(x->basePen(), expectedPen(Qt::black, 2.5));
-    QVERIFY(!x->grid()->visible());
-    QVERIFY(!x->grid()->subGridVisible());
-    QCOMPARE(x->grid()->zeroLinePen().style(), Qt::NoPen);
-}
-
-void DecibelPageTest::axisTitles_data()
-{
-    QTest::addColumn<QString>("axis");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("frequency") << "xAxis" << editionText("f = 1000 Гц", "f = 1000 Hz");
-    QTest::newRow("level") << "yAxis2" << editionText("L, дБ", "L, dB");
-    QTest::newRow("intensity") << "yAxis" << editionText("I, Вт/м²", "I, W/m²");
-    QTest::newRow("pressure") << "pressure" << editionText("p, Па", "p, Pa");
-}
-
-void DecibelPageTest::axisTitles()
-{
-    QFETCH(QString, axis);
-    QFETCH(QString, title);
-    QCustomPlot* plot = decibelPlot(window.get());
-    QCPAxis* a = axis == "xAxis" ? plot->xAxis : axis == "yAxis2" ? plot->yAxis2 : axis == "yAxis" ? plot->yAxis : pressureAxis(plot);
-    QCOMPARE(a->label(), title);
-}
-
+// Three generators, none shared with each other or with the other two plots.
 void DecibelPageTest::tickGeneratorsOfItsOwn()
 {
     QCustomPlot* plot = decibelPlot(window.get());
-
-    QSharedPointer<QCPAxisTicker> level = plot->yAxis2->ticker();
-    QVERIFY(level && !level.dynamicCast<QCPAxisTickerLog>());
-    QCOMPARE(level->tickCount(), 10);
-    QCOMPARE(level->tickStepStrategy(), QCPAxisTicker().tickStepStrategy());
-
-    struct LogTicker { QCPAxis* axis; int tickCount; };
-    for (const LogTicker& expected : {LogTicker{plot->yAxis, 6}, LogTicker{pressureAxis(plot), 7}}) {
-        QSharedPointer<QCPAxisTickerLog> log = expected.axis->ticker().dynamicCast<QCPAxisTickerLog>();
-        QVERIFY(log);
-        QCOMPARE(log->logBase(), 10.0);
-        QCOMPARE(log->subTickCount(), 5);
-        QCOMPARE(log->tickCount(), expected.tickCount);
-    }
-
-    // The frequency axis keeps the plain default generator.
-    QSharedPointer<QCPAxisTicker> frequency = plot->xAxis->ticker();
-    QVERIFY(frequency && typeid(*frequency) == typeid(QCPAxisTicker));
-
-    // Three generators, none shared with each other or with the other two plots.
     const QSet<QCPAxisTicker*> own{plot->yAxis2->ticker().data(), plot->yAxis->ticker().data(),
                                    pressureAxis(plot)->ticker().data()};
     QCOMPARE(own.size(), 3);

@@ -5,6 +5,7 @@
 #include "mainwindowform.h"
 #include "contours.h"
 #include "plotlook.h"
+#include "settingtable.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -22,6 +23,7 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QtTest>
+#include <memory>
 #include <qcustomplot.h>
 
 namespace {
@@ -183,6 +185,8 @@ class ListeningPageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -197,6 +201,7 @@ private slots:
     void startRowKeepsItsShape();
 
     void plotContents();
+    void plotAxes_data();
     void plotAxes();
     void ticksSharedWithContourPlot();
     void contoursMatchContourPlot();
@@ -211,7 +216,21 @@ private slots:
     void playButton();
     void startButton_data();
     void startButton();
+
+private:
+    // A window that is only looked at, for the tables of settings.
+    std::unique_ptr<MainWindow> formWindow;
 };
+
+void ListeningPageTest::initTestCase()
+{
+    formWindow = std::make_unique<MainWindow>();
+}
+
+void ListeningPageTest::cleanupTestCase()
+{
+    formWindow.reset();
+}
 
 void ListeningPageTest::init()
 {
@@ -509,67 +528,64 @@ void ListeningPageTest::plotContents()
     QCOMPARE(int(plot->interactions()), 0);
 }
 
+// Only the frequency axis (with numbers) and the intensity axis (without) show.
+void ListeningPageTest::plotAxes_data()
+{
+    addSettingColumns();
+    const QPen noPen(Qt::NoPen);
+    const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
+    settingRows("widget_2/x", {
+        {"visible", true},
+        {"tickLabels", true},
+        {"label", editionText("f, Гц", "f, Hz")},
+        {"labelFont", windowFontAt(14)},
+        {"tickLabelFont", windowFontAt(12)},
+        {"labelColor", QColor(Qt::darkGreen)},
+        {"tickLabelColor", QColor(Qt::darkGreen)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
+        {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
+        {"basePen", expectedPen(Qt::black, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 7},
+        {"grid.pen", expectedPen(QColor(100, 100, 100), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(130, 130, 130), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", arrow},
+        {"lowerEnding", "none"},
+        {"range", axisRange(25, 15000)},
+    });
+    settingRows("widget_2/y", {
+        {"visible", true},
+        {"tickLabels", false},
+        {"label", editionText("I, Вт/м²", "I, W/m²")},
+        {"labelFont", windowFontAt(14)},
+        {"labelColor", QColor(Qt::darkMagenta)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkMagenta, 2.0)},
+        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+        {"basePen", expectedPen(Qt::black, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", arrow},
+        {"range", axisRange(1e-13, 0.01)},
+    });
+    settingRows("widget_2/y2", {
+        {"visible", false},
+        {"scaleType", "stLinear"},
+        {"range", axisRange(-10, 100)},
+    });
+    settingRow("widget_2/x2", "visible", false);
+}
+
 void ListeningPageTest::plotAxes()
 {
-    MainWindow window;
-    auto* plot = child<QCustomPlot>(&window, "widget_2");
-    const QCPLineEnding arrow(QCPLineEnding::esSpikeArrow, 8, 10, false);
-    auto sameEnding = [](const QCPLineEnding& a, const QCPLineEnding& b) {
-        return a.style() == b.style() && a.width() == b.width() && a.length() == b.length()
-            && a.inverted() == b.inverted();
-    };
-
-    // Only the frequency axis (with numbers) and the intensity axis (without) show.
-    QVERIFY(plot->xAxis->visible());
-    QVERIFY(plot->yAxis->visible());
-    QVERIFY(!plot->xAxis2->visible());
-    QVERIFY(!plot->yAxis2->visible());
-    QVERIFY(plot->xAxis->tickLabels());
-    QVERIFY(!plot->yAxis->tickLabels());
-
-    QCPAxis* f = plot->xAxis;
-    QCOMPARE(f->label(), editionText("f, Гц", "f, Hz"));
-    QCOMPARE(f->labelFont(), expectedFont(&window, 14));
-    QCOMPARE(f->tickLabelFont(), expectedFont(&window, 12));
-    QCOMPARE(f->labelColor(), QColor(Qt::darkGreen));
-    QCOMPARE(f->tickLabelColor(), QColor(Qt::darkGreen));
-    QCOMPARE(f->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(f->tickPen(), expectedPen(Qt::darkGreen, 3.5));
-    QCOMPARE(f->subTickPen(), expectedPen(Qt::darkGreen, 2.5));
-    QCOMPARE(f->basePen(), expectedPen(Qt::black, 2.0));
-    QCOMPARE(f->tickLengthIn(), 10);
-    QCOMPARE(f->subTickLengthIn(), 7);
-    QCOMPARE(f->grid()->pen(), expectedPen(QColor(100, 100, 100), 1.2, Qt::DotLine));
-    QCOMPARE(f->grid()->subGridPen(), expectedPen(QColor(130, 130, 130), 1.0, Qt::DotLine));
-    QVERIFY(f->grid()->subGridVisible());
-    QCOMPARE(f->grid()->zeroLinePen().style(), Qt::NoPen);
-    QVERIFY(sameEnding(f->upperEnding(), arrow));
-    QCOMPARE(f->lowerEnding().style(), QCPLineEnding::esNone);
-
-    QCPAxis* i = plot->yAxis;
-    QCOMPARE(i->label(), editionText("I, Вт/м²", "I, W/m²"));
-    QCOMPARE(i->labelFont(), expectedFont(&window, 14));
-    QCOMPARE(i->labelColor(), QColor(Qt::darkMagenta));
-    QCOMPARE(i->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(i->tickPen(), expectedPen(Qt::darkMagenta, 2.0));
-    QCOMPARE(i->subTickPen(), expectedPen(Qt::darkMagenta, 1.0));
-    QCOMPARE(i->basePen(), expectedPen(Qt::black, 2.0));
-    QCOMPARE(i->tickLengthIn(), 10);
-    QCOMPARE(i->subTickLengthIn(), 5);
-    QCOMPARE(i->grid()->pen(), expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
-    QCOMPARE(i->grid()->subGridPen(), expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
-    QVERIFY(i->grid()->subGridVisible());
-    QCOMPARE(i->grid()->zeroLinePen().style(), Qt::NoPen);
-    QVERIFY(sameEnding(i->upperEnding(), arrow));
-
-    QCOMPARE(plot->yAxis2->scaleType(), QCPAxis::stLinear);
-
-    QCOMPARE(f->range().lower, 25.0);
-    QCOMPARE(f->range().upper, 15000.0);
-    QCOMPARE(plot->yAxis2->range().lower, -10.0);
-    QCOMPARE(plot->yAxis2->range().upper, 100.0);
-    QCOMPARE(i->range().lower, 1e-13);
-    QCOMPARE(i->range().upper, 0.01);
+    verifySetting(formWindow.get());
 }
 
 void ListeningPageTest::ticksSharedWithContourPlot()
