@@ -16,6 +16,7 @@
 //            parent    the parent widget's name
 //            layout    the installed layout, "QGridLayout gridLayout_10"
 //            children  the names of the child widgets, in the order made
+//            page      "stackedWidget 2": the stack it is a page of, and where
 //   layouts  items     the class, then one line per item in the order added:
 //                      a widget or layout by name, hspacer or vspacer for
 //                      the form's spacers, with "@row,column" and
@@ -38,6 +39,7 @@
 #include <QLayout>
 #include <QMetaProperty>
 #include <QSizePolicy>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTest>
 #include <QVariant>
@@ -299,6 +301,11 @@ inline QVariant widgetSetting(QWidget* window, const QWidget* widget, const QStr
         return widget->layout() ? QStringLiteral("%1 %2").arg(QLatin1String(widget->layout()->metaObject()->className()),
                                                               widget->layout()->objectName())
                                 : QStringLiteral("none");
+    if (setting == QLatin1String("page")) {
+        auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
+        return stack ? QStringLiteral("%1 %2").arg(stack->objectName()).arg(stack->indexOf(const_cast<QWidget*>(widget)))
+                     : QStringLiteral("none");
+    }
     if (setting == QLatin1String("children")) {
         QStringList names;
         for (const QObject* object : widget->children())

@@ -153,6 +153,8 @@ private slots:
 
     // Built by the window, before anything is picked.
     void pageForm();
+    void widgets_data();
+    void widgets();
     void texts_data();
     void texts();
     void startState();
@@ -193,51 +195,24 @@ void ContourPageTest::cleanupTestCase()
 void ContourPageTest::pageForm()
 {
     ContourPage page;
-    auto* stack = child<QStackedWidget>(page.window.get(), "stackedWidget");
-    QCOMPARE(stack->indexOf(child<QWidget>(page.window.get(), "page_3")), 2);
-
     QCOMPARE(page.list->count(), 7);
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(page.list->itemText(i),
-                 QString::number(20 * i) + editionText(" фон", " phon"));
-    QCOMPARE(page.list->currentIndex(), 0);
-    QVERIFY(!page.list->isEditable());
-    QCOMPARE(page.list->font().pointSize(), 12);
-    QCOMPARE(page.list->minimumSize(), QSize(0, 30));
-    QCOMPARE(page.list->maximumSize(), QSize(200, 16777215));
+        QCOMPARE(page.list->itemText(i), QString::number(20 * i) + editionText(" фон", " phon"));
 
     QVERIFY(page.levelName->text().contains(QLatin1String("color:#ff0000;")));
-    QCOMPARE(page.levelName->font().pointSize(), 14);
-
-    for (const char* name : {"lineEdit_2", "lineEdit_5", "lineEdit_4", "lineEdit_3"}) {
-        auto* edit = child<QLineEdit>(page.window.get(), name);
-        QVERIFY2(edit->isReadOnly(), name);
-        QCOMPARE(edit->font().pointSize(), 12);
-        QCOMPARE(edit->minimumSize(), QSize(0, 30));
-        QCOMPARE(edit->maximumSize(), QSize(200, 16777215));
-    }
-
     auto* note = child<QLabel>(page.window.get(), "label_4");
-    QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
-    QVERIFY(note->wordWrap());
-    QCOMPARE(note->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(note->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
 #ifdef ACOUSTICS_EDITION_RU
     QVERIFY(visibleText(note->text()).startsWith(QStringLiteral("На графике изображено семейство")));
     QVERIFY(note->text().contains(QString::fromUtf8("font-style:italic;\">изофонами")));
 #endif
-
-    auto* menu = child<QPushButton>(page.window.get(), "pushButton_6");
-    QCOMPARE(menu->font().pointSize(), 12);
     auto* heading = child<QLabel>(page.window.get(), "label_8");
     QVERIFY(heading->text().contains(QLatin1String("align=\"center\"")));
-    QCOMPARE(heading->font().pointSize(), 14);
-    auto* hint = child<QLabel>(page.window.get(), "label_38");
-    QCOMPARE(hint->font().pointSize(), 12);
 
     // Heading, hint, plot, list row, readout row from top to bottom, the Menu
     // button at the right end of its row even where the note is blank.
     QVERIFY(page.showOnScreen());
+    auto* menu = child<QPushButton>(page.window.get(), "pushButton_6");
+    auto* hint = child<QLabel>(page.window.get(), "label_38");
     auto top = [&](QWidget* w) { return w->mapTo(page.window.get(), QPoint(0, 0)).y(); };
     QVERIFY(top(heading) < top(hint));
     QVERIFY(top(hint) < top(page.plot));
@@ -246,6 +221,42 @@ void ContourPageTest::pageForm()
     const QWidget* pageWidget = child<QWidget>(page.window.get(), "page_3");
     QVERIFY(menu->mapTo(pageWidget, QPoint(menu->width(), 0)).x() > pageWidget->width() - 20);
     QVERIFY(note->width() > 800);
+}
+
+// The page's place and the settings of its widgets.
+void ContourPageTest::widgets_data()
+{
+    addSettingColumns();
+    const int unlimited = 16777215;
+    settingRow("page_3", "page", "stackedWidget 2");
+    settingRows("comboBox", {
+        {"currentIndex", 0},
+        {"editable", false},
+        {"font", "12 pt"},
+        {"minimumSize", QSize(0, 30)},
+        {"maximumSize", QSize(200, unlimited)},
+    });
+    settingRow("label_29", "font", "14 pt");
+    for (const char* name : {"lineEdit_2", "lineEdit_5", "lineEdit_4", "lineEdit_3"})
+        settingRows(name, {
+            {"readOnly", true},
+            {"font", "12 pt"},
+            {"minimumSize", QSize(0, 30)},
+            {"maximumSize", QSize(200, unlimited)},
+        });
+    settingRows("label_4", {
+        {"textInteractionFlags", "NoTextInteraction"},
+        {"wordWrap", true},
+        {"sizePolicy", "Expanding, Preferred"},
+    });
+    settingRow("pushButton_6", "font", "12 pt");
+    settingRow("label_8", "font", "14 pt");
+    settingRow("label_38", "font", "12 pt");
+}
+
+void ContourPageTest::widgets()
+{
+    verifySetting(formWindow.get());
 }
 
 // The page's texts; the level name and the note are also checked for their

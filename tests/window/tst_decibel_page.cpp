@@ -201,6 +201,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void pageLayout_data();
     void pageLayout();
     void texts_data();
     void texts();
@@ -237,68 +238,43 @@ void DecibelPageTest::cleanupTestCase()
     window.reset();
 }
 
+// The page's place, layouts and widgets: the heading between two expanding
+// spacers, the plot, and the bottom row of caption and list, two readout
+// columns and the Menu button.
+void DecibelPageTest::pageLayout_data()
+{
+    addSettingColumns();
+    settingRows("page_9", {
+        {"page", "stackedWidget 6"},
+        {"layout", "QGridLayout gridLayout_10"},
+        // Widgets in creation order: the plot comes before the heading.
+        {"children", QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7", "lineEdit_9",
+                                 "lineEdit_8", "lineEdit_10", "pushButton_19"}},
+    });
+    settingRows("gridLayout_10", {
+        {"items", QStringList{"QGridLayout 3x2", "widget_3 @1,1", "horizontalLayout_10 @0,1", "horizontalLayout_16 @2,1"}},
+        {"spacing", 6},
+        {"margins", 11},
+    });
+    settingRow("horizontalLayout_10", "items", QStringList{"QHBoxLayout", "hspacer", "label_34", "hspacer"});
+    settingRow("horizontalLayout_16", "items",
+               QStringList{"QHBoxLayout", "verticalLayout_17", "verticalLayout_16", "verticalLayout_18",
+                           "pushButton_19 [right,bottom]"});
+    settingRow("verticalLayout_17", "items", QStringList{"QVBoxLayout", "label_36", "comboBox_2"});
+    settingRow("verticalLayout_16", "items", QStringList{"QVBoxLayout", "lineEdit_7", "lineEdit_9"});
+    settingRow("verticalLayout_18", "items", QStringList{"QVBoxLayout", "lineEdit_8", "lineEdit_10"});
+
+    settingRow("widget_3", "sizePolicy", "Expanding, Expanding");
+    settingRow("label_34", "font", "window's");
+    for (const char* name : {"label_36", "comboBox_2", "lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"})
+        settingRow(name, "font", "12 pt");
+    for (const char* name : {"lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10"})
+        settingRows(name, {{"readOnly", true}, {"maximumWidth", QWIDGETSIZE_MAX}});
+}
+
 void DecibelPageTest::pageLayout()
 {
-    QWidget* page = child<QWidget>(window.get(), "page_9");
-    auto* stack = child<QStackedWidget>(window.get(), "stackedWidget");
-    QCOMPARE(stack->indexOf(page), 6);
-
-    auto* grid = qobject_cast<QGridLayout*>(page->layout());
-    QVERIFY(grid);
-    QCOMPARE(grid->objectName(), QStringLiteral("gridLayout_10"));
-    QCOMPARE(grid->count(), 3);
-    QCOMPARE(grid->spacing(), 6);
-    QCOMPARE(grid->contentsMargins(), QMargins(11, 11, 11, 11));
-    QCOMPARE(grid->itemAtPosition(0, 1)->layout()->objectName(), QStringLiteral("horizontalLayout_10"));
-    QCOMPARE(grid->itemAtPosition(1, 1)->widget(), static_cast<QWidget*>(decibelPlot(window.get())));
-    QCOMPARE(grid->itemAtPosition(2, 1)->layout()->objectName(), QStringLiteral("horizontalLayout_16"));
-    for (int row = 0; row < 3; ++row)
-        QVERIFY(!grid->itemAtPosition(row, 0));
-
-    const QSizePolicy plotPolicy = decibelPlot(window.get())->sizePolicy();
-    QCOMPARE(plotPolicy.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(plotPolicy.verticalPolicy(), QSizePolicy::Expanding);
-
-    // The heading between two expanding spacers.
-    QLayout* heading = grid->itemAtPosition(0, 1)->layout();
-    QCOMPARE(heading->count(), 3);
-    QVERIFY(heading->itemAt(0)->spacerItem());
-    QCOMPARE(heading->itemAt(1)->widget()->objectName(), QStringLiteral("label_34"));
-    QVERIFY(heading->itemAt(2)->spacerItem());
-    QCOMPARE(heading->itemAt(0)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-
-    // The bottom row: caption and list, two readout columns, the Menu button.
-    QLayout* row = grid->itemAtPosition(2, 1)->layout();
-    QCOMPARE(row->count(), 4);
-    const QStringList columns{"verticalLayout_17", "verticalLayout_16", "verticalLayout_18"};
-    const QList<QStringList> contents{{"label_36", "comboBox_2"}, {"lineEdit_7", "lineEdit_9"}, {"lineEdit_8", "lineEdit_10"}};
-    for (int c = 0; c < 3; ++c) {
-        QLayout* column = row->itemAt(c)->layout();
-        QVERIFY(qobject_cast<QVBoxLayout*>(column));
-        QCOMPARE(column->objectName(), columns[c]);
-        QCOMPARE(column->count(), 2);
-        QCOMPARE(column->itemAt(0)->widget()->objectName(), contents[c][0]);
-        QCOMPARE(column->itemAt(1)->widget()->objectName(), contents[c][1]);
-    }
-    QCOMPARE(row->itemAt(3)->widget()->objectName(), QStringLiteral("pushButton_19"));
-    QCOMPARE(row->itemAt(3)->alignment(), Qt::AlignRight | Qt::AlignBottom);
-
-    // Widgets in creation order: the plot comes before the heading.
-    QStringList created;
-    for (QObject* object : page->children())
-        if (object->isWidgetType())
-            created << object->objectName();
-    QCOMPARE(created, (QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7",
-                                   "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"}));
-
-    QVERIFY(!child<QLabel>(window.get(), "label_34")->testAttribute(Qt::WA_SetFont));
-    for (const char* name : {"label_36", "comboBox_2", "lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"})
-        QCOMPARE(child<QWidget>(window.get(), name)->font().pointSize(), 12);
-    for (const char* name : {"lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10"}) {
-        auto* edit = child<QLineEdit>(window.get(), name);
-        QVERIFY(edit->isReadOnly());
-        QCOMPARE(edit->maximumWidth(), QWIDGETSIZE_MAX);
-    }
+    verifySetting(window.get());
 }
 
 void DecibelPageTest::texts_data()

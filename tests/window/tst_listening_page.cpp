@@ -100,47 +100,6 @@ QStringList lineEditTexts(QWidget* window, const char* except = "")
     return texts;
 }
 
-// One line per entry of a layout, in the order the entries were added.
-QString describeItem(QLayoutItem* item)
-{
-    if (QWidget* widget = item->widget())
-        return widget->objectName();
-    if (QLayout* layout = item->layout())
-        return layout->objectName();
-    QSpacerItem* spacer = item->spacerItem();
-    const QSizePolicy policy = spacer->sizePolicy();
-    if (spacer->sizeHint() == QSize(40, 20) && policy.horizontalPolicy() == QSizePolicy::Expanding
-        && policy.verticalPolicy() == QSizePolicy::Minimum)
-        return QStringLiteral("hspacer");
-    if (spacer->sizeHint() == QSize(20, 40) && policy.horizontalPolicy() == QSizePolicy::Minimum
-        && policy.verticalPolicy() == QSizePolicy::Expanding)
-        return QStringLiteral("vspacer");
-    return QStringLiteral("other spacer");
-}
-
-QStringList describeLayout(QLayout* layout)
-{
-    QStringList entries;
-    auto* grid = qobject_cast<QGridLayout*>(layout);
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        QString entry = describeItem(item);
-        if (grid) {
-            int row, column, rowSpan, columnSpan;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            entry += QStringLiteral(" @%1,%2").arg(row).arg(column);
-            if (rowSpan != 1 || columnSpan != 1)
-                entry += QStringLiteral(" span %1x%2").arg(rowSpan).arg(columnSpan);
-        }
-        if (item->alignment() == (Qt::AlignRight | Qt::AlignBottom))
-            entry += QStringLiteral(" right-bottom");
-        else if (item->alignment())
-            entry += QStringLiteral(" aligned %1").arg(int(item->alignment()));
-        entries << entry;
-    }
-    return entries;
-}
-
 // The handle's centre in the slider's coordinates, as the style draws it.
 QPoint sliderHandleCentre(QSlider* slider)
 {
@@ -190,9 +149,11 @@ private slots:
     void init();
     void cleanup();
 
+    void pagesInTheirStacks_data();
     void pagesInTheirStacks();
     void layouts_data();
     void layouts();
+    void widgetProperties_data();
     void widgetProperties();
     void formAloneLeavesSliderAtItsDesignRange();
     void texts_data();
@@ -243,140 +204,105 @@ void ListeningPageTest::cleanup()
     setToneHook({});
 }
 
-void ListeningPageTest::pagesInTheirStacks()
+// The warning and the listening page in the inner stack, and the widgets of
+// each page in the order they were made.
+void ListeningPageTest::pagesInTheirStacks_data()
 {
-    MainWindow window;
-    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
-    auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
-    QCOMPARE(stack->indexOf(child<QWidget>(&window, "page_2")), 1);
-    QCOMPARE(inner->count(), 2);
-    QCOMPARE(inner->widget(0), child<QWidget>(&window, "page_4"));
-    QCOMPARE(inner->widget(1), child<QWidget>(&window, "page_5"));
-    QCOMPARE(inner->currentIndex(), 0);
-    QCOMPARE(inner->parentWidget(), child<QWidget>(&window, "page_2"));
-
-    // Widgets of the listening page in the order they were made.
-    QStringList made;
-    for (QObject* object : child<QWidget>(&window, "page_4")->children())
-        if (object->isWidgetType())
-            made << object->objectName();
-    QCOMPARE(made, (QStringList{"widget_2", "label_35", "pushButton_9", "lineEdit_6", "label_10",
-                                "pushButton_3", "label_37", "frame"}));
-    made.clear();
-    for (QObject* object : child<QWidget>(&window, "frame")->children())
-        if (object->isWidgetType())
-            made << object->objectName();
-    QCOMPARE(made, (QStringList{"label", "horizontalSlider", "pushButton_4", "lineEdit"}));
-    made.clear();
-    for (QObject* object : child<QWidget>(&window, "page_5")->children())
-        if (object->isWidgetType())
-            made << object->objectName();
-    QCOMPARE(made, (QStringList{"label_5", "label_2", "pushButton_5", "pushButton_15"}));
+    addSettingColumns();
+    settingRow("page_2", "page", "stackedWidget 1");
+    settingRows("stackedWidget_2", {{"parent", "page_2"}, {"count", 2}, {"currentIndex", 0}});
+    settingRow("page_4", "page", "stackedWidget_2 0");
+    settingRow("page_5", "page", "stackedWidget_2 1");
+    settingRow("page_4", "children",
+               QStringList{"widget_2", "label_35", "pushButton_9", "lineEdit_6", "label_10", "pushButton_3", "label_37",
+                           "frame"});
+    settingRow("frame", "children", QStringList{"label", "horizontalSlider", "pushButton_4", "lineEdit"});
+    settingRow("page_5", "children", QStringList{"label_5", "label_2", "pushButton_5", "pushButton_15"});
 }
 
+void ListeningPageTest::pagesInTheirStacks()
+{
+    verifySetting(formWindow.get());
+}
+
+// Each layout's items in the order added. Installed layouts keep 11 around
+// them, nested ones none; all space by 6 except the stack's own row, which
+// spaces by 7.
 void ListeningPageTest::layouts_data()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QStringList>("entries");
-
-    QTest::newRow("gridLayout_3") << "gridLayout_3"
-        << QStringList{"horizontalLayout_4 @7,0", "horizontalLayout_11 @2,0"};
-    QTest::newRow("horizontalLayout_4") << "horizontalLayout_4" << QStringList{"stackedWidget_2"};
-    QTest::newRow("horizontalLayout_11") << "horizontalLayout_11"
-        << QStringList{"hspacer", "label_9", "hspacer"};
-    QTest::newRow("gridLayout_6") << "gridLayout_6"
-        << QStringList{"widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0", "frame @1,0"};
-    QTest::newRow("verticalLayout_4") << "verticalLayout_4" << QStringList{"horizontalLayout_6"};
-    QTest::newRow("horizontalLayout_6") << "horizontalLayout_6"
-        << QStringList{"pushButton_9", "lineEdit_6", "label_10", "pushButton_3 right-bottom"};
-    QTest::newRow("verticalLayout_12") << "verticalLayout_12"
-        << QStringList{"label", "horizontalSlider", "horizontalLayout_7"};
-    QTest::newRow("horizontalLayout_7") << "horizontalLayout_7"
-        << QStringList{"pushButton_4", "lineEdit", "hspacer"};
-    QTest::newRow("gridLayout_4") << "gridLayout_4"
-        << QStringList{"vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1",
-                       "vspacer @3,1", "vspacer @7,1", "pushButton_15 @7,2 right-bottom",
-                       "hspacer @5,0", "hspacer @5,2"};
-    QTest::newRow("verticalLayout_2") << "verticalLayout_2" << QStringList{"label_2", "horizontalLayout"};
-    QTest::newRow("horizontalLayout") << "horizontalLayout" << QStringList{"pushButton_5"};
+    addSettingColumns();
+    const auto layout = [](const char* name, int spacing, int margins, const QStringList& items) {
+        settingRows(name, {{"items", items}, {"spacing", spacing}, {"margins", margins}});
+    };
+    layout("gridLayout_3", 6, 11, {"QGridLayout 8x1", "horizontalLayout_4 @7,0", "horizontalLayout_11 @2,0"});
+    layout("horizontalLayout_4", 7, 0, {"QHBoxLayout", "stackedWidget_2"});
+    layout("horizontalLayout_11", 6, 0, {"QHBoxLayout", "hspacer", "label_9", "hspacer"});
+    layout("gridLayout_6", 6, 11,
+           {"QGridLayout 6x1", "widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0",
+            "frame @1,0"});
+    layout("verticalLayout_4", 6, 0, {"QVBoxLayout", "horizontalLayout_6"});
+    layout("horizontalLayout_6", 6, 0,
+           {"QHBoxLayout", "pushButton_9", "lineEdit_6", "label_10", "pushButton_3 [right,bottom]"});
+    layout("verticalLayout_12", 6, 11, {"QVBoxLayout", "label", "horizontalSlider", "horizontalLayout_7"});
+    layout("horizontalLayout_7", 6, 0, {"QHBoxLayout", "pushButton_4", "lineEdit", "hspacer"});
+    layout("gridLayout_4", 6, 11,
+           {"QGridLayout 8x3", "vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1",
+            "vspacer @3,1", "vspacer @7,1", "pushButton_15 @7,2 [right,bottom]", "hspacer @5,0", "hspacer @5,2"});
+    layout("verticalLayout_2", 6, 0, {"QVBoxLayout", "label_2", "horizontalLayout"});
+    layout("horizontalLayout", 6, 0, {"QHBoxLayout", "pushButton_5"});
 }
 
 void ListeningPageTest::layouts()
 {
-    QFETCH(QString, layout);
-    QFETCH(QStringList, entries);
-    MainWindow window;
-    auto* found = window.findChild<QLayout*>(layout);
-    QVERIFY2(found, qPrintable(layout));
-    QCOMPARE(describeLayout(found), entries);
+    verifySetting(formWindow.get());
+}
 
-    // Installed layouts keep 11 around them, nested ones none; all space by 6
-    // except the stack's own row, which spaces by 7.
-    const bool installed = found->parentWidget() && found->parentWidget()->layout() == found;
-    QCOMPARE(found->spacing(), layout == QLatin1String("horizontalLayout_4") ? 7 : 6);
-    QCOMPARE(found->contentsMargins(), installed ? QMargins(11, 11, 11, 11) : QMargins(0, 0, 0, 0));
+// Sizes, fonts and the other settings of the pages' widgets.
+void ListeningPageTest::widgetProperties_data()
+{
+    addSettingColumns();
+    const int unlimited = 16777215;
+    const auto limits = [](const char* name, QSize minimum, QSize maximum) {
+        settingRows(name, {{"minimumSize", minimum}, {"maximumSize", maximum}});
+    };
+    limits("pushButton_9", {0, 0}, {150, unlimited});
+    limits("lineEdit_6", {0, 0}, {150, unlimited});
+    limits("horizontalSlider", {0, 0}, {800, unlimited});
+    limits("pushButton_4", {299, 0}, {300, unlimited});
+    limits("lineEdit", {0, 0}, {150, unlimited});
+    limits("pushButton_5", {0, 50}, {300, unlimited});
+
+    for (const char* name : {"pushButton_9", "lineEdit_6", "pushButton_3", "label_37", "pushButton_4", "lineEdit",
+                             "pushButton_5", "pushButton_15"})
+        settingRow(name, "font", "12 pt");
+    for (const char* name : {"label", "label_2", "label_9"})
+        settingRow(name, "font", "14 pt");
+    settingRow("label_5", "font", "16 pt");
+    settingRow("label_35", "font", "12 pt bold");
+    settingRow("label_10", "font", "window's");
+
+    for (const char* name : {"lineEdit", "lineEdit_6"})
+        settingRow(name, "readOnly", true);
+    for (const char* name : {"label_10", "label_37", "label", "label_2"})
+        settingRow(name, "wordWrap", true);
+    for (const char* name : {"label_35", "label_5", "label_9"})
+        settingRow(name, "wordWrap", false);
+
+    settingRow("label_10", "sizePolicy", "Expanding, Preferred");
+    settingRow("widget_2", "sizePolicy", "Expanding, Expanding");
+    settingRows("frame", {{"frameShape", "Box"}, {"frameShadow", "Plain"}});
+    settingRows("horizontalSlider", {
+        {"orientation", "Horizontal"},
+        {"tickPosition", "TicksBelow"},
+        {"invertedAppearance", false},
+        {"invertedControls", false},
+        {"tracking", true},
+    });
 }
 
 void ListeningPageTest::widgetProperties()
 {
-    MainWindow window;
-    const int unlimited = 16777215;
-
-    struct Limits { const char* name; QSize minimum; QSize maximum; };
-    const Limits limits[] = {
-        {"pushButton_9", {0, 0}, {150, unlimited}},
-        {"lineEdit_6", {0, 0}, {150, unlimited}},
-        {"horizontalSlider", {0, 0}, {800, unlimited}},
-        {"pushButton_4", {299, 0}, {300, unlimited}},
-        {"lineEdit", {0, 0}, {150, unlimited}},
-        {"pushButton_5", {0, 50}, {300, unlimited}},
-    };
-    for (const Limits& l : limits) {
-        auto* widget = child<QWidget>(&window, l.name);
-        QCOMPARE(widget->minimumSize(), l.minimum);
-        QCOMPARE(widget->maximumSize(), l.maximum);
-    }
-
-    struct Font { const char* name; int points; bool bold; };
-    const Font fonts[] = {
-        {"label_35", 12, true}, {"pushButton_9", 12, false}, {"lineEdit_6", 12, false},
-        {"pushButton_3", 12, false}, {"label_37", 12, false}, {"label", 14, false},
-        {"pushButton_4", 12, false}, {"lineEdit", 12, false}, {"label_5", 16, false},
-        {"label_2", 14, false}, {"pushButton_5", 12, false}, {"pushButton_15", 12, false},
-        {"label_9", 14, false},
-    };
-    for (const Font& f : fonts) {
-        const QFont font = child<QWidget>(&window, f.name)->font();
-        QVERIFY2(font.pointSize() == f.points, f.name);
-        QVERIFY2(font.bold() == f.bold, f.name);
-    }
-    QCOMPARE(child<QWidget>(&window, "label_35")->font().weight(), 75);
-    QCOMPARE(child<QWidget>(&window, "label_10")->font(), window.font());
-
-    for (const char* name : {"lineEdit", "lineEdit_6"})
-        QVERIFY2(child<QLineEdit>(&window, name)->isReadOnly(), name);
-    for (const char* name : {"label_10", "label_37", "label", "label_2"})
-        QVERIFY2(child<QLabel>(&window, name)->wordWrap(), name);
-    for (const char* name : {"label_35", "label_5", "label_9"})
-        QVERIFY2(!child<QLabel>(&window, name)->wordWrap(), name);
-
-    const QSizePolicy hint = child<QWidget>(&window, "label_10")->sizePolicy();
-    QCOMPARE(hint.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(hint.verticalPolicy(), QSizePolicy::Preferred);
-    const QSizePolicy plot = child<QWidget>(&window, "widget_2")->sizePolicy();
-    QCOMPARE(plot.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(plot.verticalPolicy(), QSizePolicy::Expanding);
-
-    auto* frame = child<QFrame>(&window, "frame");
-    QCOMPARE(frame->frameShape(), QFrame::Box);
-    QCOMPARE(frame->frameShadow(), QFrame::Plain);
-
-    auto* slider = child<QSlider>(&window, "horizontalSlider");
-    QCOMPARE(slider->orientation(), Qt::Horizontal);
-    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
-    QVERIFY(!slider->invertedAppearance());
-    QVERIFY(!slider->invertedControls());
-    QVERIFY(slider->hasTracking());
+    verifySetting(formWindow.get());
 }
 
 void ListeningPageTest::formAloneLeavesSliderAtItsDesignRange()
