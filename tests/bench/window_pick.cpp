@@ -34,12 +34,8 @@ private slots:
     void pickAgainstFullReplot()
     {
         MainWindow window;
-        window.resize(1920, 1080);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* menuButton = window.findChild<QPushButton*>(QStringLiteral("pushButton_2"));
-        QVERIFY(menuButton);
-        QTest::mouseClick(menuButton, Qt::LeftButton);
+        QVERIFY(showOnScreen(&window));
+        QVERIFY(clickVisible(&window, "pushButton_2"));
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         auto* plot = window.findChild<QCustomPlot*>(QStringLiteral("widget"));

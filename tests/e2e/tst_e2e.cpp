@@ -13,6 +13,7 @@
 #include "plotlook.h"
 #include "units.h"
 #include "wavfile.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,8 +28,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -170,13 +169,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    template <class T> T* find(const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget named %s", name);
-        return w;
-    }
+    template <class T> T* find(const char* name) { return child<T>(window, name); }
     bool goTo(const QStringList& buttons);
     void saveShot(const QString& name);
 
@@ -457,20 +450,7 @@ void EndToEndTest::listeningPageSoundsForReal()
     QCOMPARE(slider->sliderPosition(), 1000);
 
     // The handle dragged to the right with the pointer.
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_All;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.pageStep = slider->pageStep();
-    option.singleStep = slider->singleStep();
-    const QRect handleRect = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    const QPoint grip = slider->mapToGlobal(handleRect.center());
+    const QPoint grip = slider->mapToGlobal(sliderHandleCentre(slider));
     QStringList drag{"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"};
     for (int step = 1; step <= 5; ++step)
         drag << "mousemove" << QString::number(grip.x() + 40 * step) << QString::number(grip.y());

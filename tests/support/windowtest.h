@@ -1,11 +1,14 @@
 #pragma once
 // Shared by the window's test suites: reaching widgets by object name,
-// clicking them as a user would, counting repaints, and the table of texts
-// that labels and buttons show.
+// showing the window and clicking it as a user would, counting repaints, and
+// the table of texts that labels and buttons show.
 #include <QEvent>
 #include <QLabel>
 #include <QMetaType>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextDocument>
 #include <QWidget>
@@ -19,6 +22,14 @@ T* child(QWidget* window, const char* name)
     return found;
 }
 
+// Shown at the size of a full-HD screen, or another size, and exposed.
+inline bool showOnScreen(QWidget* window, QSize size = QSize(1920, 1080))
+{
+    window->resize(size);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
 // Clicks a button only if the user could: it must be on the page shown.
 inline bool clickVisible(QWidget* window, const char* buttonName)
 {
@@ -27,6 +38,28 @@ inline bool clickVisible(QWidget* window, const char* buttonName)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+// The handle's centre in the slider's coordinates, as the style draws it.
+inline QPoint sliderHandleCentre(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = slider->orientation();
+    option.maximum = slider->maximum();
+    option.minimum = slider->minimum();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 // Counts the paint events a widget receives.

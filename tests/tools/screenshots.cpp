@@ -4,6 +4,7 @@
 // window sets its own, so that a run under a desktop theme can show it took.
 #include "edition_text.h"
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,9 +28,7 @@ int main(int argc, char** argv)
                 qPrintable(desktop.color(QPalette::Window).name()));
 
     MainWindow window;
-    window.resize(1920, 1080);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showOnScreen(&window))
         return 1;
 
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));

@@ -66,9 +66,7 @@ struct ContourPage {
     // Full screen size, on the contour page, opened from the menu.
     bool showOnScreen(int width = 1920)
     {
-        window->resize(width, 1080);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        if (!::showOnScreen(window.get(), QSize(width, 1080)))
             return false;
         if (!clickVisible(window.get(), "pushButton_2"))
             return false;

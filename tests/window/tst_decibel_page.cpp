@@ -154,9 +154,7 @@ void pick(QWidget* window, int index)
 // Shows the window on the decibel-scale page, reached through the title page.
 void openDecibelPage(QWidget* window)
 {
-    window->resize(1920, 1080);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showOnScreen(window));
     QVERIFY(clickVisible(window, "pushButton_20"));
     QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 6);
     QApplication::processEvents();

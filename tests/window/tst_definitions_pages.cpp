@@ -84,9 +84,7 @@ QString marked(const QString& html)
 std::unique_ptr<MainWindow> shownWindow(int page)
 {
     auto window = std::make_unique<MainWindow>();
-    window->resize(1920, 1080);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!showOnScreen(window.get()))
         return nullptr;
     child<QStackedWidget>(window.get(), "stackedWidget")->setCurrentIndex(page);
     QCoreApplication::processEvents();
@@ -340,9 +338,7 @@ void DefinitionsPagesTest::imagesOfOtherSizes()
     log.stop();
     QDir::setCurrent(previousDir);
     QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
-    window->resize(1920, 1080);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(showOnScreen(window.get()));
 
     auto isRed = [&](const QImage& image, int x, int y) { return QColor(image.pixel(x, y)) == red; };
     for (int page : {3, 4}) {

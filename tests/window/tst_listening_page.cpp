@@ -19,8 +19,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
@@ -83,11 +81,7 @@ QString describe(const DotLook& look)
 // Shows the window and opens the listening page the way a user does.
 bool openListeningPage(MainWindow& window)
 {
-    window.resize(1920, 1080);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    return clickVisible(&window, "pushButton") && clickVisible(&window, "pushButton_5");
+    return showOnScreen(&window) && clickVisible(&window, "pushButton") && clickVisible(&window, "pushButton_5");
 }
 
 // Every readout's text, but the one named.
@@ -98,27 +92,6 @@ QStringList lineEditTexts(QWidget* window, const char* except = "")
         if (edit->objectName() != QLatin1String(except))
             texts << edit->objectName() + QLatin1Char('=') + edit->text();
     return texts;
-}
-
-// The handle's centre in the slider's coordinates, as the style draws it.
-QPoint sliderHandleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = slider->orientation();
-    option.maximum = slider->maximum();
-    option.minimum = slider->minimum();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 // What the window shows at the moment a tone starts.

@@ -197,9 +197,7 @@ void RandomSessionTest::tenThousandActions()
     window = &w;
     // Small, so that the many repaints stay cheap; the session is about
     // states, not pictures.
-    w.resize(w.minimumSize());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(showOnScreen(&w, w.minimumSize()));
     handle = w.windowHandle();
     stack = child<QStackedWidget>(&w, "stackedWidget");
     inner = child<QStackedWidget>(&w, "stackedWidget_2");

@@ -131,8 +131,7 @@ void WindowFrameTest::navigation()
     QFETCH(int, innerPage);
 
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     for (const QString& name : clicks)
         QVERIFY2(clickVisible(&window, qPrintable(name)), qPrintable(name + " is not on the page shown"));
     QCOMPARE(child<QStackedWidget>(&window, "stackedWidget")->currentIndex(), page);
@@ -142,8 +141,7 @@ void WindowFrameTest::navigation()
 void WindowFrameTest::warningAlwaysFirst()
 {
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
     for (int round = 0; round < 2; ++round) {
         QVERIFY(clickVisible(&window, "pushButton"));
@@ -162,8 +160,7 @@ void WindowFrameTest::warningAlwaysFirst()
 void WindowFrameTest::exitButtonEndsLoopWithZero()
 {
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] { clicked = clickVisible(&window, "pushButton_12"); });
     const int result = execWithFailsafe();
@@ -174,8 +171,7 @@ void WindowFrameTest::exitButtonEndsLoopWithZero()
 void WindowFrameTest::closingWindowEndsLoopWithZero()
 {
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     QTimer::singleShot(0, &window, [&] { window.close(); });
     QCOMPARE(execWithFailsafe(), 0);
 }
@@ -220,9 +216,7 @@ void WindowFrameTest::pageTexts()
 void WindowFrameTest::imagesShown()
 {
     MainWindow window;
-    window.resize(1920, 1080);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window));
     const QSize sizes[] = {{140, 140}, {180, 140}, {180, 140}, {140, 140}, {200, 200}, {200, 200}};
     for (int i = 0; i < 6; ++i) {
         auto* label = child<QLabel>(&window, imageLabels[i]);
@@ -254,9 +248,7 @@ void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
     QHash<QString, QRect> placed;
     {
         MainWindow window;
-        window.resize(1920, 1080);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showOnScreen(&window));
         for (int page : {0, 5}) {
             child<QStackedWidget>(&window, "stackedWidget")->setCurrentIndex(page);
             QCoreApplication::processEvents();
@@ -281,9 +273,7 @@ void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
 
     MessageLog log;
     auto window = std::make_unique<MainWindow>();
-    window->resize(1920, 1080);
-    window->show();
-    const bool exposed = QTest::qWaitForWindowExposed(window.get());
+    const bool exposed = showOnScreen(window.get());
     log.stop();
     QDir::setCurrent(previousDir);
     QVERIFY(exposed);
