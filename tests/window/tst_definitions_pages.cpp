@@ -119,8 +119,6 @@ private slots:
     void imagesOfOtherSizes();
     void buttonsAtTheEnds_data();
     void buttonsAtTheEnds();
-    void navigation_data();
-    void navigation();
     void texts_data();
     void texts();
     void formatting_data();
@@ -417,36 +415,6 @@ void DefinitionsPagesTest::buttonsAtTheEnds()
     QVERIFY(qAbs(leftButton->geometry().center().y() - rightButton->geometry().center().y()) <= 1);
     if (page == 3)
         QCOMPARE(leftButton->size(), QSize(93, 28));
-}
-
-void DefinitionsPagesTest::navigation_data()
-{
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<int>("page");
-
-    QTest::newRow("menu opens definitions") << QStringList{"pushButton_7"} << 3;
-    QTest::newRow("definitions Next") << QStringList{"pushButton_7", "pushButton_13"} << 4;
-    QTest::newRow("definitions Menu") << QStringList{"pushButton_7", "pushButton_8"} << 0;
-    QTest::newRow("loudness level Back") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3;
-    QTest::newRow("loudness level Menu") << QStringList{"pushButton_7", "pushButton_13", "pushButton_17"} << 0;
-    QTest::newRow("back and forth")
-        << QStringList{"pushButton_7", "pushButton_13", "pushButton_16", "pushButton_13"} << 4;
-    QTest::newRow("menu, then definitions again")
-        << QStringList{"pushButton_7", "pushButton_13", "pushButton_17", "pushButton_7"} << 3;
-}
-
-void DefinitionsPagesTest::navigation()
-{
-    QFETCH(QStringList, clicks);
-    QFETCH(int, page);
-
-    auto window = shownWindow(0);
-    QVERIFY(window);
-    for (const QString& name : clicks)
-        QVERIFY2(clickVisible(window.get(), qPrintable(name)), qPrintable(name + " is not on the page shown"));
-    auto* stack = child<QStackedWidget>(window.get(), "stackedWidget");
-    QCOMPARE(stack->currentIndex(), page);
-    QVERIFY(stack->currentWidget()->isVisible());
 }
 
 // What each label and button shows. The Russian full-sentence definitions are

@@ -118,6 +118,10 @@ void WindowFrameTest::navigation_data()
     QTest::newRow("definitions Next") << QStringList{"pushButton_7", "pushButton_13"} << 4 << 0;
     QTest::newRow("loudness level Back") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3 << 0;
     QTest::newRow("loudness level Menu") << QStringList{"pushButton_7", "pushButton_13", "pushButton_17"} << 0 << 0;
+    QTest::newRow("loudness level back and forth")
+        << QStringList{"pushButton_7", "pushButton_13", "pushButton_16", "pushButton_13"} << 4 << 0;
+    QTest::newRow("menu, then definitions again")
+        << QStringList{"pushButton_7", "pushButton_13", "pushButton_17", "pushButton_7"} << 3 << 0;
     QTest::newRow("authors") << QStringList{"pushButton_11"} << 5 << 0;
     QTest::newRow("authors Menu") << QStringList{"pushButton_11", "pushButton_10"} << 0 << 0;
     QTest::newRow("decibel scale") << QStringList{"pushButton_20"} << 6 << 0;
@@ -134,7 +138,9 @@ void WindowFrameTest::navigation()
     QVERIFY(showOnScreen(&window, window.size()));
     for (const QString& name : clicks)
         QVERIFY2(clickVisible(&window, qPrintable(name)), qPrintable(name + " is not on the page shown"));
-    QCOMPARE(child<QStackedWidget>(&window, "stackedWidget")->currentIndex(), page);
+    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
+    QCOMPARE(stack->currentIndex(), page);
+    QVERIFY(stack->currentWidget()->isVisible());
     QCOMPARE(child<QStackedWidget>(&window, "stackedWidget_2")->currentIndex(), innerPage);
 }
 
