@@ -11,6 +11,7 @@
 //                             which the script then clicks on the real program
 #include "mainwindow.h"
 #include "plotlook.h"
+#include "tonefacts.h"
 #include "units.h"
 #include "wavfile.h"
 #include "windowtest.h"
@@ -42,8 +43,6 @@
 using namespace unit;
 
 namespace {
-
-const int toneFrequencies[] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
 
 bool xdotool(const QStringList& args)
 {

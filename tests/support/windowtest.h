@@ -2,15 +2,18 @@
 // Shared by the window's test suites: reaching widgets by object name,
 // showing the window and clicking it as a user would, counting repaints, and
 // the table of texts that labels and buttons show.
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMetaType>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QWidget>
 
 template <class T>
@@ -38,6 +41,22 @@ inline bool clickVisible(QWidget* window, const char* buttonName)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+// Everything a user may try with the mouse on a widget: a press at one
+// point, a drag to another with the button held, the release there, a
+// double-click and a turn of the wheel back at the first.
+inline void tryTheMouse(QWidget* widget, QPoint at, QPoint elsewhere)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent drag(QEvent::MouseMove, elsewhere, widget->mapToGlobal(elsewhere), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &drag);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, elsewhere);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 // The handle's centre in the slider's coordinates, as the style draws it.

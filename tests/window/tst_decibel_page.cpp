@@ -182,13 +182,6 @@ QStringList connectedSignals(QCustomPlot* plot)
     }
     return connected;
 }
-
-void sendWheel(QWidget* target, QPoint at)
-{
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
-}
 }
 
 class DecibelPageTest : public QObject
@@ -563,12 +556,7 @@ void DecibelPageTest::plotIgnoresMouse()
     // Press on the 1000 Hz line at 100 dB, drag to 50 dB at 100 Hz, release, double-click, wheel.
     const QPoint onLine(int(plot->xAxis->coordToPixel(1000)), int(plot->yAxis2->coordToPixel(100)));
     const QPoint aside(int(plot->xAxis->coordToPixel(100)), int(plot->yAxis2->coordToPixel(50)));
-    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, onLine);
-    QMouseEvent drag(QEvent::MouseMove, aside, plot->mapToGlobal(aside), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &drag);
-    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, aside);
-    QTest::mouseDClick(plot, Qt::LeftButton, Qt::NoModifier, onLine);
-    sendWheel(plot, onLine);
+    tryTheMouse(plot, onLine, aside);
     QApplication::processEvents();
 
     QCOMPARE(choiceState(&fresh), before);

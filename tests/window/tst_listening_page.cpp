@@ -6,6 +6,7 @@
 #include "contours.h"
 #include "plotlook.h"
 #include "settingtable.h"
+#include "tonefacts.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -19,7 +20,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 #include <qcustomplot.h>
@@ -27,7 +27,6 @@
 namespace {
 
 // What the program plays, and where the dots stand before the first run.
-const unsigned toneFrequencies[8] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
 const double dotFrequenciesAtStart[8] = {42, 70, 130, 560, 1000, 1800, 4300, 13500};
 
 QString frequencyReadout(int frequency)
@@ -527,15 +526,7 @@ void ListeningPageTest::plotIgnoresTheMouse()
 
     const QPoint onDot = dotPixel(plot, 1000);
     const QPoint elsewhere = QPointF(plot->xAxis->coordToPixel(200), plot->yAxis2->coordToPixel(20)).toPoint();
-    QTest::mousePress(plot, Qt::LeftButton, {}, onDot);
-    QMouseEvent drag(QEvent::MouseMove, elsewhere, plot->mapToGlobal(elsewhere), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &drag);
-    QTest::mouseRelease(plot, Qt::LeftButton, {}, elsewhere);
-    QWheelEvent wheel(QPointF(onDot), QPointF(plot->mapToGlobal(onDot)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plot, &wheel);
-    QTest::mouseDClick(plot, Qt::LeftButton, {}, onDot);
+    tryTheMouse(plot, onDot, elsewhere);
 
     QCOMPARE(plot->xAxis->range().lower, 25.0);
     QCOMPARE(plot->xAxis->range().upper, 15000.0);
@@ -753,9 +744,9 @@ void ListeningPageTest::startButton()
     for (int i = 0; i < 8; ++i) {
         const Moment& m = moments[i];
         const QString at = QStringLiteral("tone %1: ").arg(i);
-        QCOMPARE(m.call.frequencyHz, toneFrequencies[i]);
+        QCOMPARE(m.call.frequencyHz, unsigned(toneFrequencies[i]));
         QCOMPARE(m.call.durationMs, 3000u);
-        QCOMPARE(m.readout, frequencyReadout(int(toneFrequencies[i])));
+        QCOMPARE(m.readout, frequencyReadout(toneFrequencies[i]));
         // Centre dots are added on the first press only, one per tone.
         QCOMPARE(m.graphCount, earlierPresses ? 21 : 14 + i);
         for (int j = 0; j < 8; ++j) {

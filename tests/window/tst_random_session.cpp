@@ -9,6 +9,7 @@
 // the memory checker runs a shorter session.
 #include "mainwindow.h"
 #include "plotlook.h"
+#include "tonefacts.h"
 #include "tone_recorder.h"
 #include "units.h"
 #include "windowtest.h"
@@ -30,7 +31,6 @@ using namespace unit;
 
 namespace {
 
-const int toneFrequencies[] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
 const int sourceLevels[] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 200};
 
 // Where the navigation stands: the page of stackedWidget and of stackedWidget_2.
