@@ -267,7 +267,7 @@ void DefinitionsPagesTest::imageLabels_data()
 
     QTest::newRow("intensity") << "label_11" << "I.png" << QSize(124, 69) << true;
     QTest::newRow("level") << "label_15" << "L.png" << QSize(231, 77) << true;
-    QTest::newRow("pressure") << "label_39" << "P.png" << EDITION_TEXT(QSize(174, 100), QSize(180, 105)) << false;
+    QTest::newRow("pressure") << "label_39" << "P.png" << inEdition(QSize(174, 100), QSize(180, 105)) << false;
     QTest::newRow("loudness level") << "label_19" << "Lh.png" << QSize(239, 71) << false;
 }
 

@@ -54,11 +54,8 @@ private slots:
 
 void WindowFrameTest::recordHoldsOnePointerPerObject()
 {
-#ifdef ACOUSTICS_EDITION_RU
-    QCOMPARE(sizeof(MainWindowForm), 185 * sizeof(void*));
-#else
-    QCOMPARE(sizeof(MainWindowForm), 182 * sizeof(void*));
-#endif
+    // The Russian edition has three labels more.
+    QCOMPARE(sizeof(MainWindowForm), inEdition<std::size_t>(185, 182) * sizeof(void*));
 }
 
 void WindowFrameTest::startState()
