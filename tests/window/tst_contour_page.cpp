@@ -20,7 +20,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QWindow>
 #include <QtTest>
 #include <cmath>

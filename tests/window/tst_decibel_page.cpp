@@ -9,14 +9,11 @@
 #include "windowtest.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <QtTest>
 #include <qcustomplot.h>
 #include <climits>

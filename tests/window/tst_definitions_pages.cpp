@@ -6,10 +6,8 @@
 #include "settingtable.h"
 #include "windowtest.h"
 
-#include <QBoxLayout>
 #include <QDir>
 #include <QFrame>
-#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QStackedWidget>

@@ -11,15 +11,11 @@
 #include "units.h"
 #include "windowtest.h"
 
-#include <QBoxLayout>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QtTest>
 #include <memory>
 #include <qcustomplot.h>
