@@ -24,7 +24,7 @@
 //                      alignment as "[right,bottom]", and "on <name>" for a
 //                      widget that is not on the layout's own widget
 //            margins   the margin when all four are the same, else "l, t, r, b"
-//   axes     range     "lower .. upper", to the last bit
+//   axes     range     as axisRange(lower, upper) writes it, to the last bit
 //            upperEnding, lowerEnding  "none", or "spike arrow, 8 wide, 10 long"
 //            ticker    "log", "plain" (the library's own) or "other", and
 //                      ticker.logBase, ticker.subTickCount, ticker.tickCount,
