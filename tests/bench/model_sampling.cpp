@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contours.h"
+#include "median.h"
 
 namespace {
 
@@ -50,11 +51,10 @@ private slots:
             sampleStartUpContours();
             ms.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        std::sort(ms.begin(), ms.end());
-        const double median = (ms[runs / 2 - 1] + ms[runs / 2]) / 2.0;
         std::printf("FIGURE model_sampling: 12 contours (7 + 5) x %d samples: median %.3f ms, "
                     "min %.3f ms, max %.3f ms over %d runs (goal < 5 ms)\n",
-                    contourSampleCount, median, ms.front(), ms.back(), runs);
+                    contourSampleCount, median(ms), *std::min_element(ms.begin(), ms.end()),
+                    *std::max_element(ms.begin(), ms.end()), runs);
         std::fflush(stdout);
     }
 };

@@ -3,6 +3,8 @@
 // window at 1920 x 1080. Goal: a pick within 3 ms and within a quarter of a
 // full replot. This is a measurement only; it never fails on time.
 #include "mainwindow.h"
+#include "median.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,32 +19,10 @@
 
 namespace {
 
-double median(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const size_t n = ms.size();
-    return n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2.0;
-}
-
 double elapsedMs(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
-
-// Counts paint events, to be sure every measured pick did repaint.
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -54,19 +34,15 @@ private slots:
     void pickAgainstFullReplot()
     {
         MainWindow window;
-        window.resize(1920, 1080);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* menuButton = window.findChild<QPushButton*>(QStringLiteral("pushButton_2"));
-        QVERIFY(menuButton);
-        QTest::mouseClick(menuButton, Qt::LeftButton);
+        QVERIFY(showOnScreen(&window));
+        QVERIFY(clickVisible(&window, "pushButton_2"));
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         auto* plot = window.findChild<QCustomPlot*>(QStringLiteral("widget"));
         QVERIFY(plot && plot->isVisible());
 
-        PaintCounter paints;
-        plot->installEventFilter(&paints);
+        // To be sure every measured pick did repaint.
+        PaintCounter paints(plot);
         const int runs = 200;
         const int left = plot->axisRect()->left();
         const int width = plot->axisRect()->width();

@@ -13,6 +13,7 @@
 //   window_startup --series N  N first-frame runs (needs a display)
 //   window_startup --child     one run: prints "PAINTED <ns>" and ends
 #include "mainwindow.h"
+#include "median.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,15 +37,6 @@ long long monotonicNs()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
 // Notes the first paint of the window once it covers the whole screen; the

@@ -10,7 +10,11 @@
 //   ACOUSTICS_E2E_EXIT_POINT  a file for the screen position of the Exit button,
 //                             which the script then clicks on the real program
 #include "mainwindow.h"
+#include "plotlook.h"
+#include "tonefacts.h"
+#include "units.h"
 #include "wavfile.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,8 +29,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -38,25 +40,9 @@
 #include <cstdlib>
 #include <thread>
 
-#ifdef ACOUSTICS_EDITION_RU
-static const char* const edition = "ru";
-static const QString hz = QStringLiteral(" Гц");
-static const QString dB = QStringLiteral(" дБ");
-static const QString wm2 = QStringLiteral(" Вт/м²");
-static const QString pa = QStringLiteral(" Па");
-static const QString painThreshold = QStringLiteral("болевой порог");
-#else
-static const char* const edition = "en";
-static const QString hz = QStringLiteral(" Hz");
-static const QString dB = QStringLiteral(" dB");
-static const QString wm2 = QStringLiteral(" W/m²");
-static const QString pa = QStringLiteral(" Pa");
-static const QString painThreshold = QStringLiteral("pain threshold");
-#endif
+using namespace unit;
 
 namespace {
-
-const int toneFrequencies[] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
 
 bool xdotool(const QStringList& args)
 {
@@ -91,14 +77,6 @@ bool xKeys(const QStringList& keys)
 void parkPointer()
 {
     xdotool({"mousemove", "1919", "1079"});
-}
-
-QCPItemTracer* tracerOf(QCustomPlot* plot)
-{
-    for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
-            return t;
-    return nullptr;
 }
 
 QString shotFolder()
@@ -190,13 +168,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    template <class T> T* find(const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget named %s", name);
-        return w;
-    }
+    template <class T> T* find(const char* name) { return child<T>(window, name); }
     bool goTo(const QStringList& buttons);
     void saveShot(const QString& name);
 
@@ -259,7 +231,7 @@ void EndToEndTest::saveShot(const QString& name)
     parkPointer();
     QTest::qWait(300);
     const QImage screen = screenImage();
-    const QString file = QStringLiteral("%1/%2_%3_%4.png").arg(shotFolder(), QLatin1String(edition))
+    const QString file = QStringLiteral("%1/%2_%3_%4.png").arg(shotFolder(), QLatin1String(editionName()))
                              .arg(shotNumber++, 2, 10, QLatin1Char('0')).arg(name);
     QVERIFY2(screen.save(file), qPrintable(file));
     const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -363,10 +335,10 @@ void EndToEndTest::contourPageLevelAndDrag()
     QTRY_COMPARE(tracer->graph(), plot->graph(3));
     for (int k = 0; k < 7; ++k)
         QCOMPARE(plot->graph(k)->pen().color() == Qt::red, k == 3);
-    QCOMPARE(find<QLineEdit>("lineEdit_2")->text(), "f = 1000" + hz);
+    QCOMPARE(find<QLineEdit>("lineEdit_2")->text(), "f = 1000" + Hz);
     QCOMPARE(find<QLineEdit>("lineEdit_5")->text(), "L = 60.00" + dB);
-    QCOMPARE(find<QLineEdit>("lineEdit_4")->text(), "I = 1.00E-06" + wm2);
-    QCOMPARE(find<QLineEdit>("lineEdit_3")->text(), "p = 2.04E-02" + pa);
+    QCOMPARE(find<QLineEdit>("lineEdit_4")->text(), "I = 1.00E-06" + Wm2);
+    QCOMPARE(find<QLineEdit>("lineEdit_3")->text(), "p = 2.04E-02" + Pa);
 
     // A drag from about 200 Hz to about 5 kHz with the left button held.
     const QCPAxis* x = plot->xAxis;
@@ -385,7 +357,7 @@ void EndToEndTest::contourPageLevelAndDrag()
     QVERIFY(xdotool(drag));
 
     const double picked = x->pixelToCoord(to);
-    const QString fText = QStringLiteral("f = %1").arg(int(picked)) + hz;
+    const QString fText = QStringLiteral("f = %1").arg(int(picked)) + Hz;
     QTRY_COMPARE(find<QLineEdit>("lineEdit_2")->text(), fText);
     QCOMPARE(tracer->graph(), plot->graph(3));
     QCOMPARE(tracer->graphKey(), picked);
@@ -394,9 +366,9 @@ void EndToEndTest::contourPageLevelAndDrag()
     const double level = tracer->position->value();
     QCOMPARE(find<QLineEdit>("lineEdit_5")->text(), QStringLiteral("L = %1").arg(level, 0, 'f', 2) + dB);
     const double intensity = 1e-12 * std::pow(10.0, level / 10.0);
-    QCOMPARE(find<QLineEdit>("lineEdit_4")->text(), QStringLiteral("I = %1").arg(intensity, 0, 'E', 2) + wm2);
+    QCOMPARE(find<QLineEdit>("lineEdit_4")->text(), QStringLiteral("I = %1").arg(intensity, 0, 'E', 2) + Wm2);
     QCOMPARE(find<QLineEdit>("lineEdit_3")->text(),
-             QStringLiteral("p = %1").arg(std::sqrt(417 * intensity), 0, 'E', 2) + pa);
+             QStringLiteral("p = %1").arg(std::sqrt(417 * intensity), 0, 'E', 2) + Pa);
 
     // The crosshair is on screen where the tracer is: its vertical line
     // crosses the top of the axis rectangle in red.
@@ -443,12 +415,12 @@ void EndToEndTest::decibelPageSourceMovesMarker()
         if (auto* t = qobject_cast<QCPItemText*>(plot->item(i)))
             label = t;
     QVERIFY(label);
-    QCOMPARE(label->text(), painThreshold);
+    QCOMPARE(label->text(), editionText("болевой порог", "pain threshold"));
     QCOMPARE(label->position->coords(), QPointF(850, 122));
-    QCOMPARE(find<QLineEdit>("lineEdit_7")->text(), "f = 1000" + hz);
+    QCOMPARE(find<QLineEdit>("lineEdit_7")->text(), "f = 1000" + Hz);
     QCOMPARE(find<QLineEdit>("lineEdit_9")->text(), "L = 120" + dB);
-    QCOMPARE(find<QLineEdit>("lineEdit_8")->text(), "I = 1E+00" + wm2);
-    QCOMPARE(find<QLineEdit>("lineEdit_10")->text(), "p = 2.04E+01" + pa);
+    QCOMPARE(find<QLineEdit>("lineEdit_8")->text(), "I = 1E+00" + Wm2);
+    QCOMPARE(find<QLineEdit>("lineEdit_10")->text(), "p = 2.04E+01" + Pa);
 
     // On screen: a red ring with a yellow centre at 120 dB.
     parkPointer();
@@ -477,20 +449,7 @@ void EndToEndTest::listeningPageSoundsForReal()
     QCOMPARE(slider->sliderPosition(), 1000);
 
     // The handle dragged to the right with the pointer.
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_All;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.pageStep = slider->pageStep();
-    option.singleStep = slider->singleStep();
-    const QRect handleRect = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    const QPoint grip = slider->mapToGlobal(handleRect.center());
+    const QPoint grip = slider->mapToGlobal(sliderHandleCentre(slider));
     QStringList drag{"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"};
     for (int step = 1; step <= 5; ++step)
         drag << "mousemove" << QString::number(grip.x() + 40 * step) << QString::number(grip.y());
@@ -499,7 +458,7 @@ void EndToEndTest::listeningPageSoundsForReal()
     QTRY_VERIFY(slider->sliderPosition() != 1000);
     QTest::qWait(300);
     const int position = slider->sliderPosition();
-    QCOMPARE(find<QLineEdit>("lineEdit")->text(), QStringLiteral("f = %1").arg(position) + hz);
+    QCOMPARE(find<QLineEdit>("lineEdit")->text(), QStringLiteral("f = %1").arg(position) + Hz);
 
     // Play: 1.5 s at the slider's frequency. The file appears inside the
     // handler, so once it is seen the handler has returned.
@@ -575,7 +534,7 @@ void EndToEndTest::listeningPageSoundsForReal()
         QVERIFY2(lit >= lastTone, qPrintable(QStringLiteral("%1: dot %2 lit after dot %3").arg(file).arg(lit).arg(lastTone)));
         if (lit != lastTone) {
             seen << lit;
-            image.save(QStringLiteral("%1/%2_listening_tone_%3.png").arg(shotFolder(), QLatin1String(edition)).arg(lit));
+            image.save(QStringLiteral("%1/%2_listening_tone_%3.png").arg(shotFolder(), QLatin1String(editionName())).arg(lit));
         }
         lastTone = lit;
     }

@@ -99,7 +99,7 @@ void ReadoutTextTest::superscriptTwoIsOneAppendedCharacter()
 {
     const QString text = intensityText(1e-12, 2);
     QCOMPARE(text.back(), QChar(0x00B2));
-    QCOMPARE(text.chopped(1), QString::fromUtf8(EDITION_TEXT("I = 1.00E-12 Вт/м", "I = 1.00E-12 W/m")));
+    QCOMPARE(text.chopped(1), editionText("I = 1.00E-12 Вт/м", "I = 1.00E-12 W/m"));
 }
 
 // The four texts of a page, in the order f, L, I, p.

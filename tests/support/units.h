@@ -1,13 +1,11 @@
 #pragma once
 // The edition's unit texts as the tests expect them, written out here rather
 // than taken from the program, so that a wrong unit in the program shows.
-#include "edition.h"
-
-#include <QString>
+#include "edition_text.h"
 
 namespace unit {
-inline const QString Hz = QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
-inline const QString dB = QString::fromUtf8(EDITION_TEXT(" дБ", " dB"));
-inline const QString Wm2 = QString::fromUtf8(EDITION_TEXT(" Вт/м²", " W/m²"));
-inline const QString Pa = QString::fromUtf8(EDITION_TEXT(" Па", " Pa"));
+inline const QString Hz = editionText(" Гц", " Hz");
+inline const QString dB = editionText(" дБ", " dB");
+inline const QString Wm2 = editionText(" Вт/м²", " W/m²");
+inline const QString Pa = editionText(" Па", " Pa");
 }

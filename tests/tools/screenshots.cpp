@@ -2,7 +2,9 @@
 // pages can be looked at after a test run: <folder>/<edition>_<nn>_<page>.png.
 // It first prints the colours the desktop hands the application, before the
 // window sets its own, so that a run under a desktop theme can show it took.
+#include "edition_text.h"
 #include "mainwindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,12 +12,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <cstdio>
-
-#ifdef ACOUSTICS_EDITION_RU
-static const char* const edition = "ru";
-#else
-static const char* const edition = "en";
-#endif
 
 int main(int argc, char** argv)
 {
@@ -32,9 +28,7 @@ int main(int argc, char** argv)
                 qPrintable(desktop.color(QPalette::Window).name()));
 
     MainWindow window;
-    window.resize(1920, 1080);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showOnScreen(&window))
         return 1;
 
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
@@ -50,7 +44,7 @@ int main(int argc, char** argv)
         inner->setCurrentIndex(shot.inner);
         QApplication::processEvents();
         const QString file = QStringLiteral("%1/%2_%3_%4.png")
-                                 .arg(folder, QLatin1String(edition))
+                                 .arg(folder, QLatin1String(editionName()))
                                  .arg(number++, 2, 10, QLatin1Char('0'))
                                  .arg(QLatin1String(shot.name));
         if (!window.grab().save(file)) {

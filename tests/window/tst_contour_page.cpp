@@ -6,9 +6,10 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "contours.h"
-#include "edition.h"
-#include "plotstyle.h"
+#include "plotlook.h"
 #include "readouts.h"
+#include "settingtable.h"
+#include "units.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QWindow>
 #include <QtTest>
 #include <cmath>
@@ -28,33 +28,12 @@
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
+using namespace unit;
+
 namespace {
 
-const QPen blueContourPen(QBrush(Qt::blue, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-const QPen redHighlightPen(QBrush(Qt::red, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-
-QString editionText(const char* ru, const char* en)
-{
-    Q_UNUSED(ru);
-    Q_UNUSED(en);
-    return QString::fromUtf8(EDITION_TEXT(ru, en));
-}
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
+const QPen blueContourPen = expectedPen(Qt::blue, 2.5);
+const QPen redHighlightPen = expectedPen(Qt::red, 3.0);
 
 struct Readouts {
     QString f, L, I, p;
@@ -73,13 +52,7 @@ struct ContourPage {
     QComboBox* list = child<QComboBox>(window.get(), "comboBox");
     QLabel* levelName = child<QLabel>(window.get(), "label_29");
 
-    QCPItemTracer* tracer() const
-    {
-        for (int i = 0; i < plot->itemCount(); ++i)
-            if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
-                return t;
-        return nullptr;
-    }
+    QCPItemTracer* tracer() const { return tracerOf(plot); }
 
     Readouts readouts() const
     {
@@ -92,9 +65,7 @@ struct ContourPage {
     // Full screen size, on the contour page, opened from the menu.
     bool showOnScreen(int width = 1920)
     {
-        window->resize(width, 1080);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        if (!::showOnScreen(window.get(), QSize(width, 1080)))
             return false;
         if (!clickVisible(window.get(), "pushButton_2"))
             return false;
@@ -174,8 +145,15 @@ class ContourPageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
     // Built by the window, before anything is picked.
     void pageForm();
+    void widgets_data();
+    void widgets();
+    void texts_data();
+    void texts();
     void startState();
     void contours();
     void axes_data();
@@ -195,62 +173,43 @@ private slots:
     void pickThenChoiceKeepsFrequency();
     void randomChoicesAndPicks();
     void pickShowsWhatAFullReplotShows();
+
+private:
+    // A window that is only looked at, for the tables of settings.
+    std::unique_ptr<MainWindow> formWindow;
 };
+
+void ContourPageTest::initTestCase()
+{
+    formWindow = std::make_unique<MainWindow>();
+}
+
+void ContourPageTest::cleanupTestCase()
+{
+    formWindow.reset();
+}
 
 void ContourPageTest::pageForm()
 {
     ContourPage page;
-    auto* stack = child<QStackedWidget>(page.window.get(), "stackedWidget");
-    QCOMPARE(stack->indexOf(child<QWidget>(page.window.get(), "page_3")), 2);
-
     QCOMPARE(page.list->count(), 7);
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(page.list->itemText(i),
-                 QString::number(20 * i) + editionText(" фон", " phon"));
-    QCOMPARE(page.list->currentIndex(), 0);
-    QVERIFY(!page.list->isEditable());
-    QCOMPARE(page.list->font().pointSize(), 12);
-    QCOMPARE(page.list->minimumSize(), QSize(0, 30));
-    QCOMPARE(page.list->maximumSize(), QSize(200, 16777215));
+        QCOMPARE(page.list->itemText(i), QString::number(20 * i) + editionText(" фон", " phon"));
 
-    QCOMPARE(visibleText(page.levelName->text()), editionText("порог слышимости", "acoustic threshold"));
     QVERIFY(page.levelName->text().contains(QLatin1String("color:#ff0000;")));
-    QCOMPARE(page.levelName->font().pointSize(), 14);
-
-    for (const char* name : {"lineEdit_2", "lineEdit_5", "lineEdit_4", "lineEdit_3"}) {
-        auto* edit = child<QLineEdit>(page.window.get(), name);
-        QVERIFY2(edit->isReadOnly(), name);
-        QCOMPARE(edit->font().pointSize(), 12);
-        QCOMPARE(edit->minimumSize(), QSize(0, 30));
-        QCOMPARE(edit->maximumSize(), QSize(200, 16777215));
-    }
-
     auto* note = child<QLabel>(page.window.get(), "label_4");
-    QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
-    QVERIFY(note->wordWrap());
-    QCOMPARE(note->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(note->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
 #ifdef ACOUSTICS_EDITION_RU
     QVERIFY(visibleText(note->text()).startsWith(QStringLiteral("На графике изображено семейство")));
     QVERIFY(note->text().contains(QString::fromUtf8("font-style:italic;\">изофонами")));
-#else
-    QCOMPARE(visibleText(note->text()).trimmed(), QString());
 #endif
-
-    auto* menu = child<QPushButton>(page.window.get(), "pushButton_6");
-    QCOMPARE(menu->text(), editionText("Меню", "Menu"));
-    QCOMPARE(menu->font().pointSize(), 12);
     auto* heading = child<QLabel>(page.window.get(), "label_8");
-    QCOMPARE(visibleText(heading->text()), editionText("Кривые равной громкости", "Equal-loudness contours"));
     QVERIFY(heading->text().contains(QLatin1String("align=\"center\"")));
-    QCOMPARE(heading->font().pointSize(), 14);
-    auto* hint = child<QLabel>(page.window.get(), "label_38");
-    QCOMPARE(hint->text(), editionText("Изменение частоты - мышкой.", "Choose frequency using mouse."));
-    QCOMPARE(hint->font().pointSize(), 12);
 
     // Heading, hint, plot, list row, readout row from top to bottom, the Menu
     // button at the right end of its row even where the note is blank.
     QVERIFY(page.showOnScreen());
+    auto* menu = child<QPushButton>(page.window.get(), "pushButton_6");
+    auto* hint = child<QLabel>(page.window.get(), "label_38");
     auto top = [&](QWidget* w) { return w->mapTo(page.window.get(), QPoint(0, 0)).y(); };
     QVERIFY(top(heading) < top(hint));
     QVERIFY(top(hint) < top(page.plot));
@@ -261,14 +220,69 @@ void ContourPageTest::pageForm()
     QVERIFY(note->width() > 800);
 }
 
+// The page's place and the settings of its widgets.
+void ContourPageTest::widgets_data()
+{
+    addSettingColumns();
+    const int unlimited = 16777215;
+    settingRow("page_3", "page", "stackedWidget 2");
+    settingRows("comboBox", {
+        {"currentIndex", 0},
+        {"editable", false},
+        {"font", "12 pt"},
+        {"minimumSize", QSize(0, 30)},
+        {"maximumSize", QSize(200, unlimited)},
+    });
+    settingRow("label_29", "font", "14 pt");
+    for (const char* name : {"lineEdit_2", "lineEdit_5", "lineEdit_4", "lineEdit_3"})
+        settingRows(name, {
+            {"readOnly", true},
+            {"font", "12 pt"},
+            {"minimumSize", QSize(0, 30)},
+            {"maximumSize", QSize(200, unlimited)},
+        });
+    settingRows("label_4", {
+        {"textInteractionFlags", "NoTextInteraction"},
+        {"wordWrap", true},
+        {"sizePolicy", "Expanding, Preferred"},
+    });
+    settingRow("pushButton_6", "font", "12 pt");
+    settingRow("label_8", "font", "14 pt");
+    settingRow("label_38", "font", "12 pt");
+}
+
+void ContourPageTest::widgets()
+{
+    verifySetting(formWindow.get());
+}
+
+// The page's texts; the level name and the note are also checked for their
+// colour and wording in pageForm.
+void ContourPageTest::texts_data()
+{
+    addTextColumns();
+    textRow("label_29", Written::AsParagraphs, editionText("порог слышимости", "acoustic threshold"));
+    textRow("pushButton_6", Written::Exactly, editionText("Меню", "Menu"));
+    textRow("label_8", Written::AsParagraphs, editionText("Кривые равной громкости", "Equal-loudness contours"));
+    textRow("label_38", Written::Exactly, editionText("Изменение частоты - мышкой.", "Choose frequency using mouse."));
+#ifndef ACOUSTICS_EDITION_RU
+    // Blank in this edition.
+    textRow("label_4", Written::AsParagraphs, QString());
+#endif
+}
+
+void ContourPageTest::texts()
+{
+    ContourPage page;
+    verifyShownText(page.window.get());
+}
+
 void ContourPageTest::startState()
 {
     ContourPage page;
     QCustomPlot* plot = page.plot;
 
-    QCOMPARE(page.readouts(), (Readouts{editionText("f = 1000 Гц", "f = 1000 Hz"), editionText("L = 0.00 дБ", "L = 0.00 dB"),
-                                        QStringLiteral("I = 1.00E-12") + editionText(" Вт/м²", " W/m²"),
-                                        editionText("p = 2.04E-05 Па", "p = 2.04E-05 Pa")}));
+    QCOMPARE(page.readouts(), (Readouts{"f = 1000" + Hz, "L = 0.00" + dB, "I = 1.00E-12" + Wm2, "p = 2.04E-05" + Pa}));
 
     // The reference line, drawn first, then the seven contours.
     QCOMPARE(plot->plottableCount(), 8);
@@ -277,7 +291,7 @@ void ContourPageTest::startState()
     QCOMPARE(vertical->name(), QStringLiteral("Vertical"));
     QCOMPARE(vertical->keyAxis(), plot->xAxis);
     QCOMPARE(vertical->valueAxis(), plot->yAxis2);
-    QCOMPARE(vertical->pen(), plotPen(Qt::darkBlue, 2.0));
+    QCOMPARE(vertical->pen(), expectedPen(Qt::darkBlue, 2.0));
     QCOMPARE(vertical->data()->size(), 2);
     QCOMPARE(vertical->data()->at(0)->key, 1000.0);
     QCOMPARE(vertical->data()->at(0)->value, -20.0);
@@ -300,7 +314,7 @@ void ContourPageTest::startState()
         QCOMPARE(label->position->keyAxis(), plot->xAxis);
         QCOMPARE(label->position->valueAxis(), plot->yAxis2);
         QCOMPARE(label->positionAlignment(), Qt::Alignment(Qt::AlignLeft));
-        QCOMPARE(label->font(), plotFont(page.window.get(), 14));
+        QCOMPARE(label->font(), expectedFont(page.window.get(), 14));
         QCOMPARE(label->color(), QColor(Qt::blue));
     }
     auto* caption = qobject_cast<QCPItemText*>(plot->item(7));
@@ -309,7 +323,7 @@ void ContourPageTest::startState()
     QCOMPARE(caption->position->coords(), QPointF(1030, 122));
     QCOMPARE(caption->position->valueAxis(), plot->yAxis2);
     QCOMPARE(caption->positionAlignment(), Qt::AlignLeft | Qt::AlignBottom);
-    QCOMPARE(caption->font(), plotFont(page.window.get(), 16));
+    QCOMPARE(caption->font(), expectedFont(page.window.get(), 16));
     QCOMPARE(caption->color(), QColor(Qt::blue));
 
     QCPItemTracer* tracer = page.tracer();
@@ -317,7 +331,7 @@ void ContourPageTest::startState()
     QCOMPARE(tracer->graph(), plot->graph(0));
     QCOMPARE(tracer->graphKey(), 1000.0);
     QCOMPARE(tracer->position->coords(), QPointF(1000, 0));
-    QCOMPARE(tracer->pen(), plotPen(Qt::red, 1.5));
+    QCOMPARE(tracer->pen(), expectedPen(Qt::red, 1.5));
     QCOMPARE(tracer->style(), QCPItemTracer::tsCrosshair);
     QCOMPARE(tracer->size(), 6.0);
     QVERIFY(!tracer->interpolating());
@@ -340,123 +354,112 @@ void ContourPageTest::contours()
         QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
         const SampledContour sampled = sampleContour(k);
         QCOMPARE(graph->data()->size(), contourSampleCount);
-        int j = 0;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it, ++j) {
-            if (it->key != sampled.keys[j] || it->value != sampled.values[j])
-                QFAIL(qPrintable(QStringLiteral("graph %1 differs at %2 Hz").arg(k).arg(sampled.keys[j])));
-        }
+        const QString difference = firstDifference(graph, sampled.keys, sampled.values);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("graph %1: %2").arg(k).arg(difference)));
         // Each contour reads its loudness level at 1000 Hz.
         QCOMPARE(levelOn(graph, 1000), 20.0 * k);
     }
 }
 
+// Every axis setting of the plot, a row each.
 void ContourPageTest::axes_data()
 {
-    QTest::addColumn<QString>("which");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<int>("scaleType");
-    QTest::addColumn<QPen>("tickPen");
-    QTest::addColumn<QPen>("subTickPen");
-    QTest::addColumn<QPen>("basePen");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
-    QTest::addColumn<bool>("grid");
-    QTest::addColumn<QPen>("gridPen");
-    QTest::addColumn<QPen>("subGridPen");
-
-    QTest::newRow("frequency") << "x" << editionText("f, Гц", "f, Hz") << QColor(Qt::darkGreen)
-                               << int(QCPAxis::stLogarithmic) << plotPen(Qt::darkGreen, 3.5)
-                               << plotPen(Qt::darkGreen, 2.5) << plotPen(Qt::black, 2.5) << 25.0 << 20000.0 << true
-                               << plotPen(QColor(140, 140, 140), 1.2, Qt::DotLine)
-                               << plotPen(QColor(170, 170, 170), 1.0, Qt::DotLine);
-    QTest::newRow("level") << "y2" << editionText("L, дБ", "L, dB") << QColor(Qt::darkCyan) << int(QCPAxis::stLinear)
-                           << plotPen(Qt::darkCyan, 3.0) << plotPen(Qt::darkCyan, 2.0) << plotPen(Qt::darkCyan, 2.0)
-                           << -10.0 << 130.0 << false << QPen() << QPen();
-    QTest::newRow("intensity") << "y" << editionText("I, Вт/м²", "I, W/m²") << QColor(Qt::darkMagenta)
-                               << int(QCPAxis::stLogarithmic) << plotPen(Qt::darkMagenta, 2.5)
-                               << plotPen(Qt::darkMagenta, 1.0) << plotPen(Qt::darkMagenta, 2.0) << 1e-13 << 10.0
-                               << true << plotPen(QColor(170, 170, 170), 1.2, Qt::DotLine)
-                               << plotPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
+    addSettingColumns();
+    const QPen noPen(Qt::NoPen);
+    const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
+    settingRows("widget/x", {
+        {"visible", true},
+        {"label", editionText("f, Гц", "f, Hz")},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"labelColor", QColor(Qt::darkGreen)},
+        {"tickLabelColor", QColor(Qt::darkGreen)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
+        {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
+        {"basePen", expectedPen(Qt::black, 2.5)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"range", axisRange(25, 20000)},
+        {"grid.visible", true},
+        {"grid.pen", expectedPen(QColor(140, 140, 140), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(170, 170, 170), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", "none"},
+        {"lowerEnding", "none"},
+        {"numberFormat", "gb"},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 10},
+        {"ticker.tickCount", 10},
+    });
+    settingRows("widget/y2", {
+        {"visible", true},
+        {"label", editionText("L, дБ", "L, dB")},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"labelColor", QColor(Qt::darkCyan)},
+        {"tickLabelColor", QColor(Qt::darkCyan)},
+        {"scaleType", "stLinear"},
+        {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
+        {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
+        {"basePen", expectedPen(Qt::darkCyan, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"range", axisRange(-10, 130)},
+        {"grid.visible", false},
+        {"upperEnding", "none"},
+        {"lowerEnding", "none"},
+        {"numberFormat", "gb"},
+        {"ticker", "plain"},
+        {"ticker.tickCount", 8},
+        {"ticker.strategy", "readability"},
+    });
+    // Only the intensity axis ends in an arrow, and only it formats its labels.
+    settingRows("widget/y", {
+        {"visible", true},
+        {"label", editionText("I, Вт/м²", "I, W/m²")},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"labelColor", QColor(Qt::darkMagenta)},
+        {"tickLabelColor", QColor(Qt::darkMagenta)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
+        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+        {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"range", axisRange(1e-13, 10)},
+        {"grid.visible", true},
+        {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", arrow},
+        {"lowerEnding", "none"},
+        {"numberFormat", "eb"},
+        {"numberPrecision", 0},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 5},
+        {"ticker.tickCount", 7},
+    });
+    settingRow("widget/x2", "visible", false);
 }
 
 void ContourPageTest::axes()
 {
-    QFETCH(QString, which);
-    QFETCH(QString, label);
-    QFETCH(QColor, color);
-    QFETCH(int, scaleType);
-    QFETCH(QPen, tickPen);
-    QFETCH(QPen, subTickPen);
-    QFETCH(QPen, basePen);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
-    QFETCH(bool, grid);
-    QFETCH(QPen, gridPen);
-    QFETCH(QPen, subGridPen);
-
-    ContourPage page;
-    QCPAxis* axis = which == "x" ? page.plot->xAxis : which == "y" ? page.plot->yAxis : page.plot->yAxis2;
-    const QFont font = plotFont(page.window.get(), 16);
-
-    QVERIFY(axis->visible());
-    QCOMPARE(axis->label(), label);
-    QCOMPARE(axis->labelFont(), font);
-    QCOMPARE(axis->labelColor(), color);
-    QCOMPARE(axis->tickLabelFont(), font);
-    QCOMPARE(axis->tickLabelColor(), color);
-    QCOMPARE(int(axis->scaleType()), scaleType);
-    QCOMPARE(axis->tickPen(), tickPen);
-    QCOMPARE(axis->subTickPen(), subTickPen);
-    QCOMPARE(axis->basePen(), basePen);
-    QCOMPARE(axis->tickLengthIn(), 10);
-    QCOMPARE(axis->subTickLengthIn(), 5);
-    QCOMPARE(axis->range().lower, lower);
-    QCOMPARE(axis->range().upper, upper);
-
-    QCOMPARE(axis->grid()->visible(), grid);
-    if (grid) {
-        QCOMPARE(axis->grid()->pen(), gridPen);
-        QCOMPARE(axis->grid()->subGridPen(), subGridPen);
-        QVERIFY(axis->grid()->subGridVisible());
-        QCOMPARE(axis->grid()->zeroLinePen().style(), Qt::NoPen);
-    }
-
-    // Only the intensity axis ends in an arrow, and only it formats its labels.
-    if (which == "y") {
-        QCOMPARE(axis->upperEnding().style(), QCPLineEnding::esSpikeArrow);
-        QCOMPARE(axis->upperEnding().width(), 8.0);
-        QCOMPARE(axis->upperEnding().length(), 10.0);
-        QVERIFY(!axis->upperEnding().inverted());
-        QCOMPARE(axis->numberFormat(), QStringLiteral("eb"));
-        QCOMPARE(axis->numberPrecision(), 0);
-    } else {
-        QCOMPARE(axis->upperEnding().style(), QCPLineEnding::esNone);
-        QCOMPARE(axis->numberFormat(), QStringLiteral("gb"));
-    }
-    QCOMPARE(axis->lowerEnding().style(), QCPLineEnding::esNone);
-    QVERIFY(!page.plot->xAxis2->visible());
+    verifySetting(formWindow.get());
 }
 
+// The ticks the tick generators give, and which generators the axes share.
 void ContourPageTest::scales()
 {
     ContourPage page;
     QCustomPlot* plot = page.plot;
 
-    auto frequency = qSharedPointerDynamicCast<QCPAxisTickerLog>(plot->xAxis->ticker());
-    QVERIFY(frequency);
-    QCOMPARE(frequency->logBase(), 10.0);
-    QCOMPARE(frequency->subTickCount(), 10);
-    QCOMPARE(frequency->tickCount(), 10);
-    auto intensity = qSharedPointerDynamicCast<QCPAxisTickerLog>(plot->yAxis->ticker());
-    QVERIFY(intensity);
-    QCOMPARE(intensity->logBase(), 10.0);
-    QCOMPARE(intensity->subTickCount(), 5);
-    QCOMPARE(intensity->tickCount(), 7);
     QSharedPointer<QCPAxisTicker> level = plot->yAxis2->ticker();
-    QVERIFY(!qSharedPointerDynamicCast<QCPAxisTickerLog>(level));
-    QCOMPARE(level->tickCount(), 8);
-    QCOMPARE(level->tickStepStrategy(), QCPAxisTicker::tssReadability);
     QVERIFY(level != plot->xAxis->ticker() && level != plot->yAxis->ticker());
 
     // The ticks these give, in register: 0 dB beside 1e-12 W/m², 120 dB beside 1.
@@ -511,9 +514,7 @@ void ContourPageTest::levelChoice()
     QCOMPARE(page.levelName->text(), name);
     QCOMPARE(page.levelName->styleSheet(), styleSheet);
     QCOMPARE(page.readouts(),
-             (Readouts{editionText("f = 1000 Гц", "f = 1000 Hz"), QStringLiteral("L = ") + level + editionText(" дБ", " dB"),
-                       QStringLiteral("I = ") + intensity + editionText(" Вт/м²", " W/m²"),
-                       QStringLiteral("p = ") + pressure + editionText(" Па", " Pa")}));
+             (Readouts{"f = 1000" + Hz, "L = " + level + dB, "I = " + intensity + Wm2, "p = " + pressure + Pa}));
 
     // Choosing the level shown again changes nothing.
     page.choose(index);
@@ -554,9 +555,7 @@ void ContourPageTest::pickBetweenWholeHertz()
     QVERIFY2(column >= 0, "no column between 999.5 and 1000 Hz");
 
     page.click(column);
-    QCOMPARE(page.readouts(), (Readouts{editionText("f = 999 Гц", "f = 999 Hz"), editionText("L = 0.00 дБ", "L = 0.00 dB"),
-                                        QStringLiteral("I = 1.00E-12") + editionText(" Вт/м²", " W/m²"),
-                                        editionText("p = 2.04E-05 Па", "p = 2.04E-05 Pa")}));
+    QCOMPARE(page.readouts(), (Readouts{"f = 999" + Hz, "L = 0.00" + dB, "I = 1.00E-12" + Wm2, "p = 2.04E-05" + Pa}));
     QCOMPARE(page.tracer()->position->key(), 1000.0);
     QCOMPARE(page.tracer()->graphKey(), page.frequencyAt(column));
 }
@@ -613,7 +612,7 @@ void ContourPageTest::pick()
     QCOMPARE(page.tracer()->position->value(), levelOn(graph, tracerKey));
     QCOMPARE(page.readouts(), expectedReadouts(f, levelOn(graph, tracerKey)));
     if (shownFrequency)
-        QCOMPARE(page.readouts().f, QStringLiteral("f = %1").arg(shownFrequency) + editionText(" Гц", " Hz"));
+        QCOMPARE(page.readouts().f, QStringLiteral("f = %1").arg(shownFrequency) + Hz);
     QCOMPARE(redGraph(page.plot), index);
     // Repainted before the press returned, and the screen shows the new crosshair.
     QVERIFY(paints.count >= 1);
@@ -655,7 +654,7 @@ void ContourPageTest::dragPicks()
     }
     // Far left of the widget the frequency is below 1 Hz.
     page.move(-4000, button);
-    QCOMPARE(page.readouts().f, editionText("f = 0 Гц", "f = 0 Hz"));
+    QCOMPARE(page.readouts().f, "f = 0" + Hz);
 
     QTest::mouseRelease(page.plot, button, Qt::NoModifier, QPoint(page.columnOf(40), page.row()));
     QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(Qt::NoButton));

@@ -2,59 +2,55 @@
 // and the source list that moves the level line, the name and the marker.
 #include "mainwindow.h"
 #include "mainwindowform.h"
-#include "edition.h"
+#include "plotlook.h"
+#include "settingtable.h"
 #include "tone_recorder.h"
+#include "units.h"
 #include "windowtest.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <QtTest>
 #include <qcustomplot.h>
 #include <climits>
 #include <memory>
 
-namespace {
-const QString Hz = QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
-const QString dB = QString::fromUtf8(EDITION_TEXT(" дБ", " dB"));
-const QString Wm2 = QString::fromUtf8(EDITION_TEXT(" Вт/м", " W/m")) + QChar(0x00B2);
-const QString Pa = QString::fromUtf8(EDITION_TEXT(" Па", " Pa"));
+using namespace unit;
 
+namespace {
 struct Source {
     double level;
-    const char* name;
+    QString name;
     const char* intensity;
     const char* pressure;
 };
 
 // Level, name, and the number parts of the I and p readouts of every source.
 const Source sources[20] = {
-    {0, EDITION_TEXT("порог слышимости", "acoustic threshold"), "1E-12", "2.04E-05"},
-    {10, EDITION_TEXT("шелест листьев", "light leaf rustling"), "1E-11", "6.46E-05"},
-    {20, EDITION_TEXT("шёпот", "whispering"), "1E-10", "2.04E-04"},
-    {30, EDITION_TEXT("тиканье часов", "calm room"), "1E-09", "6.46E-04"},
-    {40, EDITION_TEXT("обычная речь", "normal conversation"), "1E-08", "2.04E-03"},
-    {50, EDITION_TEXT("тихая улица", "calm street"), "1E-07", "6.46E-03"},
-    {60, EDITION_TEXT("громкий разговор", "loud conversation"), "1E-06", "2.04E-02"},
-    {70, EDITION_TEXT("шумная улица", "loud street"), "1E-05", "6.46E-02"},
-    {80, EDITION_TEXT("крик", "passenger car"), "1E-04", "2.04E-01"},
-    {90, EDITION_TEXT("пневматический молоток", "jackhammer"), "1E-03", "6.46E-01"},
-    {100, EDITION_TEXT("метро", "underground railway"), "1E-02", "2.04E+00"},
-    {110, EDITION_TEXT("вертолет", "helicopter"), "1E-01", "6.46E+00"},
-    {120, EDITION_TEXT("болевой порог", "pain threshold"), "1E+00", "2.04E+01"},
-    {130, EDITION_TEXT("сирена", "trumpet"), "1E+01", "6.46E+01"},
-    {140, EDITION_TEXT("макс.громкость на рок-концерте", "max.volume at a rock concert"), "1E+02", "2.04E+02"},
-    {150, EDITION_TEXT("старт ракеты", "jet engine"), "1E+03", "6.46E+02"},
-    {160, EDITION_TEXT("выстрел из ружья близко от уха", "a rifle shot close to the ear"), "1E+04", "2.04E+03"},
-    {170, EDITION_TEXT("светошумовая граната", "stun grenade"), "1E+05", "6.46E+03"},
-    {180, EDITION_TEXT("смертельная интенсивность", "lethal intensity"), "1E+06", "2.04E+04"},
-    {200, EDITION_TEXT("шумовое оружие", "sonic weapon"), "1E+08", "2.04E+05"},
+    {0, editionText("порог слышимости", "acoustic threshold"), "1E-12", "2.04E-05"},
+    {10, editionText("шелест листьев", "light leaf rustling"), "1E-11", "6.46E-05"},
+    {20, editionText("шёпот", "whispering"), "1E-10", "2.04E-04"},
+    {30, editionText("тиканье часов", "calm room"), "1E-09", "6.46E-04"},
+    {40, editionText("обычная речь", "normal conversation"), "1E-08", "2.04E-03"},
+    {50, editionText("тихая улица", "calm street"), "1E-07", "6.46E-03"},
+    {60, editionText("громкий разговор", "loud conversation"), "1E-06", "2.04E-02"},
+    {70, editionText("шумная улица", "loud street"), "1E-05", "6.46E-02"},
+    {80, editionText("крик", "passenger car"), "1E-04", "2.04E-01"},
+    {90, editionText("пневматический молоток", "jackhammer"), "1E-03", "6.46E-01"},
+    {100, editionText("метро", "underground railway"), "1E-02", "2.04E+00"},
+    {110, editionText("вертолет", "helicopter"), "1E-01", "6.46E+00"},
+    {120, editionText("болевой порог", "pain threshold"), "1E+00", "2.04E+01"},
+    {130, editionText("сирена", "trumpet"), "1E+01", "6.46E+01"},
+    {140, editionText("макс.громкость на рок-концерте", "max.volume at a rock concert"), "1E+02", "2.04E+02"},
+    {150, editionText("старт ракеты", "jet engine"), "1E+03", "6.46E+02"},
+    {160, editionText("выстрел из ружья близко от уха", "a rifle shot close to the ear"), "1E+04", "2.04E+03"},
+    {170, editionText("светошумовая граната", "stun grenade"), "1E+05", "6.46E+03"},
+    {180, editionText("смертельная интенсивность", "lethal intensity"), "1E+06", "2.04E+04"},
+    {200, editionText("шумовое оружие", "sonic weapon"), "1E+08", "2.04E+05"},
 };
 
 QCustomPlot* decibelPlot(QWidget* window)
@@ -80,22 +76,6 @@ QCPItemText* sourceLabel(QCustomPlot* plot)
 QCPAxis* pressureAxis(QCustomPlot* plot)
 {
     return plot->axisRect(0)->axis(QCPAxis::atLeft, 1);
-}
-
-QVector<QPointF> points(const QCPCurve* curve)
-{
-    QVector<QPointF> result;
-    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-        result << QPointF(it->key, it->value);
-    return result;
-}
-
-QVector<QPointF> points(const QCPGraph* graph)
-{
-    QVector<QPointF> result;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        result << QPointF(it->key, it->value);
-    return result;
 }
 
 QString exact(double value)
@@ -146,7 +126,7 @@ void verifyShowsSource(QWidget* window, int index)
 
     QCPItemText* label = sourceLabel(plot);
     QVERIFY(label);
-    QCOMPARE(label->text(), QString::fromUtf8(source.name));
+    QCOMPARE(label->text(), source.name);
     QCOMPARE(label->position->coords(), QPointF(850, level + 2));
 
     QCOMPARE(plot->graphCount(), 22);
@@ -171,9 +151,7 @@ void pick(QWidget* window, int index)
 // Shows the window on the decibel-scale page, reached through the title page.
 void openDecibelPage(QWidget* window)
 {
-    window->resize(1920, 1080);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showOnScreen(window));
     QVERIFY(clickVisible(window, "pushButton_20"));
     QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 6);
     QApplication::processEvents();
@@ -201,13 +179,6 @@ QStringList connectedSignals(QCustomPlot* plot)
     }
     return connected;
 }
-
-void sendWheel(QWidget* target, QPoint at)
-{
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
-}
 }
 
 class DecibelPageTest : public QObject
@@ -218,15 +189,16 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void pageLayout_data();
     void pageLayout();
-    void pageTexts();
+    void texts_data();
+    void texts();
+    void sourceList();
     void readoutsEmptyUntilWindowWritesThem();
 
     void axes_data();
     void axes();
-    void frequencyAxisShowsOnlyTitleAndBaseLine();
-    void axisTitles_data();
-    void axisTitles();
+    void fourAxesInOneRect();
     void tickGeneratorsOfItsOwn();
     void graphs_data();
     void graphs();
@@ -254,85 +226,67 @@ void DecibelPageTest::cleanupTestCase()
     window.reset();
 }
 
-void DecibelPageTest::pageLayout()
+// The page's place, layouts and widgets: the heading between two expanding
+// spacers, the plot, and the bottom row of caption and list, two readout
+// columns and the Menu button.
+void DecibelPageTest::pageLayout_data()
 {
-    QWidget* page = child<QWidget>(window.get(), "page_9");
-    auto* stack = child<QStackedWidget>(window.get(), "stackedWidget");
-    QCOMPARE(stack->indexOf(page), 6);
+    addSettingColumns();
+    settingRows("page_9", {
+        {"page", "stackedWidget 6"},
+        {"layout", "QGridLayout gridLayout_10"},
+        // Widgets in creation order: the plot comes before the heading.
+        {"children", QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7", "lineEdit_9",
+                                 "lineEdit_8", "lineEdit_10", "pushButton_19"}},
+    });
+    settingRows("gridLayout_10", {
+        {"items", QStringList{"QGridLayout 3x2", "widget_3 @1,1", "horizontalLayout_10 @0,1", "horizontalLayout_16 @2,1"}},
+        {"spacing", 6},
+        {"margins", 11},
+    });
+    settingRow("horizontalLayout_10", "items", QStringList{"QHBoxLayout", "hspacer", "label_34", "hspacer"});
+    settingRow("horizontalLayout_16", "items",
+               QStringList{"QHBoxLayout", "verticalLayout_17", "verticalLayout_16", "verticalLayout_18",
+                           "pushButton_19 [right,bottom]"});
+    settingRow("verticalLayout_17", "items", QStringList{"QVBoxLayout", "label_36", "comboBox_2"});
+    settingRow("verticalLayout_16", "items", QStringList{"QVBoxLayout", "lineEdit_7", "lineEdit_9"});
+    settingRow("verticalLayout_18", "items", QStringList{"QVBoxLayout", "lineEdit_8", "lineEdit_10"});
 
-    auto* grid = qobject_cast<QGridLayout*>(page->layout());
-    QVERIFY(grid);
-    QCOMPARE(grid->objectName(), QStringLiteral("gridLayout_10"));
-    QCOMPARE(grid->count(), 3);
-    QCOMPARE(grid->spacing(), 6);
-    QCOMPARE(grid->contentsMargins(), QMargins(11, 11, 11, 11));
-    QCOMPARE(grid->itemAtPosition(0, 1)->layout()->objectName(), QStringLiteral("horizontalLayout_10"));
-    QCOMPARE(grid->itemAtPosition(1, 1)->widget(), static_cast<QWidget*>(decibelPlot(window.get())));
-    QCOMPARE(grid->itemAtPosition(2, 1)->layout()->objectName(), QStringLiteral("horizontalLayout_16"));
-    for (int row = 0; row < 3; ++row)
-        QVERIFY(!grid->itemAtPosition(row, 0));
-
-    const QSizePolicy plotPolicy = decibelPlot(window.get())->sizePolicy();
-    QCOMPARE(plotPolicy.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(plotPolicy.verticalPolicy(), QSizePolicy::Expanding);
-
-    // The heading between two expanding spacers.
-    QLayout* heading = grid->itemAtPosition(0, 1)->layout();
-    QCOMPARE(heading->count(), 3);
-    QVERIFY(heading->itemAt(0)->spacerItem());
-    QCOMPARE(heading->itemAt(1)->widget()->objectName(), QStringLiteral("label_34"));
-    QVERIFY(heading->itemAt(2)->spacerItem());
-    QCOMPARE(heading->itemAt(0)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-
-    // The bottom row: caption and list, two readout columns, the Menu button.
-    QLayout* row = grid->itemAtPosition(2, 1)->layout();
-    QCOMPARE(row->count(), 4);
-    const QStringList columns{"verticalLayout_17", "verticalLayout_16", "verticalLayout_18"};
-    const QList<QStringList> contents{{"label_36", "comboBox_2"}, {"lineEdit_7", "lineEdit_9"}, {"lineEdit_8", "lineEdit_10"}};
-    for (int c = 0; c < 3; ++c) {
-        QLayout* column = row->itemAt(c)->layout();
-        QVERIFY(qobject_cast<QVBoxLayout*>(column));
-        QCOMPARE(column->objectName(), columns[c]);
-        QCOMPARE(column->count(), 2);
-        QCOMPARE(column->itemAt(0)->widget()->objectName(), contents[c][0]);
-        QCOMPARE(column->itemAt(1)->widget()->objectName(), contents[c][1]);
-    }
-    QCOMPARE(row->itemAt(3)->widget()->objectName(), QStringLiteral("pushButton_19"));
-    QCOMPARE(row->itemAt(3)->alignment(), Qt::AlignRight | Qt::AlignBottom);
-
-    // Widgets in creation order: the plot comes before the heading.
-    QStringList created;
-    for (QObject* object : page->children())
-        if (object->isWidgetType())
-            created << object->objectName();
-    QCOMPARE(created, (QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7",
-                                   "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"}));
-
-    QVERIFY(!child<QLabel>(window.get(), "label_34")->testAttribute(Qt::WA_SetFont));
+    settingRow("widget_3", "sizePolicy", "Expanding, Expanding");
+    settingRow("label_34", "font", "window's");
     for (const char* name : {"label_36", "comboBox_2", "lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"})
-        QCOMPARE(child<QWidget>(window.get(), name)->font().pointSize(), 12);
-    for (const char* name : {"lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10"}) {
-        auto* edit = child<QLineEdit>(window.get(), name);
-        QVERIFY(edit->isReadOnly());
-        QCOMPARE(edit->maximumWidth(), QWIDGETSIZE_MAX);
-    }
+        settingRow(name, "font", "12 pt");
+    for (const char* name : {"lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10"})
+        settingRows(name, {{"readOnly", true}, {"maximumWidth", QWIDGETSIZE_MAX}});
 }
 
-void DecibelPageTest::pageTexts()
+void DecibelPageTest::pageLayout()
 {
-    auto* heading = child<QLabel>(window.get(), "label_34");
-    QCOMPARE(heading->text(),
-             QString::fromUtf8(EDITION_TEXT(
-                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
-                 "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>")));
-    QCOMPARE(child<QLabel>(window.get(), "label_36")->text(), QString::fromUtf8(EDITION_TEXT("Источник звука:", "Acoustic source:")));
-    QCOMPARE(child<QPushButton>(window.get(), "pushButton_19")->text(), QString::fromUtf8(EDITION_TEXT("Меню", "Menu")));
+    verifySetting(window.get());
+}
 
+void DecibelPageTest::texts_data()
+{
+    addTextColumns();
+    textRow("label_34", Written::Exactly,
+            editionText("<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
+                        "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>"));
+    textRow("label_36", Written::Exactly, editionText("Источник звука:", "Acoustic source:"));
+    textRow("pushButton_19", Written::Exactly, editionText("Меню", "Menu"));
+}
+
+void DecibelPageTest::texts()
+{
+    verifyShownText(window.get());
+}
+
+void DecibelPageTest::sourceList()
+{
     auto* list = child<QComboBox>(window.get(), "comboBox_2");
     QVERIFY(!list->isEditable());
     QCOMPARE(list->count(), 20);
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(list->itemText(i), QString::fromUtf8(sources[i].name));
+        QCOMPARE(list->itemText(i), sources[i].name);
 }
 
 void DecibelPageTest::readoutsEmptyUntilWindowWritesThem()
@@ -351,176 +305,141 @@ void DecibelPageTest::readoutsEmptyUntilWindowWritesThem()
     QCOMPARE(form.widget_3->graphCount(), 0);
 }
 
+// Every axis setting of the plot, a row each: the level on the right, the
+// intensity on the left, the pressure outside it, and the frequency below,
+// which shows only its title and base line.
 void DecibelPageTest::axes_data()
 {
-    QTest::addColumn<QString>("axis");
-    QTest::addColumn<bool>("logarithmic");
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
-    QTest::addColumn<QColor>("labelColor");
-    QTest::addColumn<QColor>("tickLabelColor");
-    QTest::addColumn<QPen>("tickPen");
-    QTest::addColumn<QPen>("subTickPen");
-    QTest::addColumn<QPen>("basePen");
-    QTest::addColumn<int>("tickLengthIn");
-    QTest::addColumn<bool>("arrowOnTop");
-    QTest::addColumn<QString>("numberFormat");
-    QTest::addColumn<int>("numberPrecision");
-    QTest::addColumn<bool>("gridShown");
-
-    const QPen solid = QPen(QBrush(Qt::black, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    auto pen = [&](Qt::GlobalColor color, double width) {
-        QPen p = solid;
-        p.setColor(color);
-        p.setWidthF(width);
-        return p;
-    };
+    addSettingColumns();
+    const QPen noPen(Qt::NoPen);
+    const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
+    const QPen dotted = expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine);
+    const QPen subDotted = expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine);
     // The level axis keeps the library's number format.
     QCustomPlot fresh;
 
-    QTest::newRow("level, right") << "yAxis2" << false << -10.0 << 220.0 << QColor(Qt::darkCyan) << QColor(Qt::darkCyan)
-                                  << pen(Qt::darkCyan, 3.0) << pen(Qt::darkCyan, 2.0) << pen(Qt::darkCyan, 2.0) << 10
-                                  << false << fresh.yAxis2->numberFormat() << fresh.yAxis2->numberPrecision() << false;
-    QTest::newRow("intensity, left") << "yAxis" << true << 1e-13 << 1e10 << QColor(Qt::darkMagenta) << QColor(Qt::darkMagenta)
-                                     << pen(Qt::darkMagenta, 2.5) << pen(Qt::darkMagenta, 1.0) << pen(Qt::darkMagenta, 2.0)
-                                     << 10 << true << "eb" << 0 << true;
-    QTest::newRow("pressure, outer left") << "pressure" << true << 6e-6 << 2e6 << QColor(Qt::darkYellow) << QColor(Qt::darkYellow)
-                                          << pen(Qt::black, 2.5) << pen(Qt::black, 1.0) << pen(Qt::black, 2.0) << 8 << true
-                                          << "eb" << 0 << false;
+    settingRows("widget_3/y2", {
+        {"visible", true},
+        {"label", editionText("L, дБ", "L, dB")},
+        {"scaleType", "stLinear"},
+        {"range", axisRange(-10, 220)},
+        {"labelColor", QColor(Qt::darkCyan)},
+        {"tickLabelColor", QColor(Qt::darkCyan)},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
+        {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
+        {"basePen", expectedPen(Qt::darkCyan, 2.0)},
+        {"ticks", true},
+        {"tickLabels", true},
+        {"subTicks", true},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"numberFormat", fresh.yAxis2->numberFormat()},
+        {"numberPrecision", fresh.yAxis2->numberPrecision()},
+        {"upperEnding", "none"},
+        {"grid.visible", false},
+        {"ticker", "plain"},
+        {"ticker.tickCount", 10},
+        {"ticker.strategy", "readability"},
+    });
+    settingRows("widget_3/y", {
+        {"visible", true},
+        {"label", editionText("I, Вт/м²", "I, W/m²")},
+        {"scaleType", "stLogarithmic"},
+        {"range", axisRange(1e-13, 1e10)},
+        {"labelColor", QColor(Qt::darkMagenta)},
+        {"tickLabelColor", QColor(Qt::darkMagenta)},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
+        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+        {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
+        {"ticks", true},
+        {"tickLabels", true},
+        {"subTicks", true},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"numberFormat", "eb"},
+        {"numberPrecision", 0},
+        {"upperEnding", arrow},
+        {"grid.visible", true},
+        {"grid.pen", dotted},
+        {"grid.subGridPen", subDotted},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 5},
+        {"ticker.tickCount", 6},
+    });
+    // Exact ends: the pressure axis is 6e-6 to 2e6, not the images of the intensity range.
+    settingRows("widget_3/left1", {
+        {"visible", true},
+        {"label", editionText("p, Па", "p, Pa")},
+        {"scaleType", "stLogarithmic"},
+        {"range", axisRange(6e-6, 2e6)},
+        {"labelColor", QColor(Qt::darkYellow)},
+        {"tickLabelColor", QColor(Qt::darkYellow)},
+        {"labelFont", windowFontAt(16)},
+        {"tickLabelFont", windowFontAt(16)},
+        {"tickPen", expectedPen(Qt::black, 2.5)},
+        {"subTickPen", expectedPen(Qt::black, 1.0)},
+        {"basePen", expectedPen(Qt::black, 2.0)},
+        {"ticks", true},
+        {"tickLabels", true},
+        {"subTicks", true},
+        {"tickLengthIn", 8},
+        {"subTickLengthIn", 5},
+        {"numberFormat", "eb"},
+        {"numberPrecision", 0},
+        {"upperEnding", arrow},
+        {"grid.visible", false},
+        {"ticker", "log"},
+        {"ticker.logBase", 10.0},
+        {"ticker.subTickCount", 5},
+        {"ticker.tickCount", 7},
+    });
+    // The frequency axis keeps the plain default generator, and shows no ticks.
+    settingRows("widget_3/x", {
+        {"visible", true},
+        {"label", editionText("f = 1000 Гц", "f = 1000 Hz")},
+        {"ticks", false},
+        {"tickLabels", false},
+        {"subTicks", false},
+        {"labelColor", QColor(Qt::darkGreen)},
+        {"labelFont", windowFontAt(16)},
+        {"scaleType", "stLogarithmic"},
+        {"range", axisRange(25, 2000)},
+        {"basePen", expectedPen(Qt::black, 2.5)},
+        {"grid.visible", false},
+        {"grid.subGridVisible", false},
+        {"grid.zeroLinePen", noPen},
+        {"ticker", "plain"},
+    });
+    settingRow("widget_3/x2", "visible", false);
 }
 
 void DecibelPageTest::axes()
 {
-    QFETCH(QString, axis);
-    QFETCH(bool, logarithmic);
-    QFETCH(double, lower);
-    QFETCH(double, upper);
-    QFETCH(QColor, labelColor);
-    QFETCH(QColor, tickLabelColor);
-    QFETCH(QPen, tickPen);
-    QFETCH(QPen, subTickPen);
-    QFETCH(QPen, basePen);
-    QFETCH(int, tickLengthIn);
-    QFETCH(bool, arrowOnTop);
-    QFETCH(QString, numberFormat);
-    QFETCH(int, numberPrecision);
-    QFETCH(bool, gridShown);
+    verifySetting(window.get());
+}
 
+// One axis rect: two axes on the left, the intensity inside the pressure, one on the right.
+void DecibelPageTest::fourAxesInOneRect()
+{
     QCustomPlot* plot = decibelPlot(window.get());
     QCOMPARE(plot->axisRectCount(), 1);
     QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atLeft).size(), 2);
+    QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atLeft).first(), plot->yAxis);
     QCOMPARE(plot->axisRect(0)->axes(QCPAxis::atRight).size(), 1);
-    QVERIFY(!plot->xAxis2->visible());
-    QCPAxis* a = axis == "yAxis2" ? plot->yAxis2 : axis == "yAxis" ? plot->yAxis : pressureAxis(plot);
-    if (axis == "pressure")
-        QVERIFY(a != plot->yAxis);
-
-    QVERIFY(a->visible());
-    QCOMPARE(a->scaleType(), logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    // Exact ends: the pressure axis is 6e-6 to 2e6, not the images of the intensity range.
-    QVERIFY2(a->range().lower == lower, qPrintable(exact(a->range().lower)));
-    QVERIFY2(a->range().upper == upper, qPrintable(exact(a->range().upper)));
-    QCOMPARE(a->labelColor(), labelColor);
-    QCOMPARE(a->tickLabelColor(), tickLabelColor);
-    QCOMPARE(a->tickPen(), tickPen);
-    QCOMPARE(a->subTickPen(), subTickPen);
-    QCOMPARE(a->basePen(), basePen);
-    QVERIFY(a->ticks());
-    QVERIFY(a->tickLabels());
-    QVERIFY(a->subTicks());
-    QCOMPARE(a->tickLengthIn(), tickLengthIn);
-    QCOMPARE(a->subTickLengthIn(), 5);
-    QCOMPARE(a->numberFormat(), numberFormat);
-    QCOMPARE(a->numberPrecision(), numberPrecision);
-    if (arrowOnTop) {
-        QCOMPARE(a->upperEnding().style(), QCPLineEnding::esSpikeArrow);
-        QCOMPARE(a->upperEnding().width(), 8.0);
-        QCOMPARE(a->upperEnding().length(), 10.0);
-        QVERIFY(!a->upperEnding().inverted());
-    } else {
-        QCOMPARE(a->upperEnding().style(), QCPLineEnding::esNone);
-    }
-
-    const QString family = window->font().family();
-    for (const QFont& font : {a->labelFont(), a->tickLabelFont()}) {
-        QCOMPARE(font.family(), family);
-        QCOMPARE(font.pointSize(), 16);
-        QCOMPARE(font.weight(), int(QFont::Normal));
-        QVERIFY(!font.italic());
-    }
-
-    QCOMPARE(a->grid()->visible(), gridShown);
-    if (gridShown) {
-        const QPen dotted(QBrush(QColor(170, 170, 170), Qt::SolidPattern), 1.2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
-        const QPen subDotted(QBrush(QColor(200, 200, 200), Qt::SolidPattern), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
-        QCOMPARE(a->grid()->pen(), dotted);
-        QCOMPARE(a->grid()->subGridPen(), subDotted);
-        QVERIFY(a->grid()->subGridVisible());
-        QCOMPARE(a->grid()->zeroLinePen().style(), Qt::NoPen);
-    }
+    QVERIFY(pressureAxis(plot) != plot->yAxis);
 }
 
-void DecibelPageTest::frequencyAxisShowsOnlyTitleAndBaseLine()
-{
-    QCustomPlot* plot = decibelPlot(window.get());
-    QCPAxis* x = plot->xAxis;
-    QVERIFY(x->visible());
-    QVERIFY(!x->ticks());
-    QVERIFY(!x->tickLabels());
-    QVERIFY(!x->subTicks());
-    QCOMPARE(x->labelColor(), QColor(Qt::darkGreen));
-    QCOMPARE(x->labelFont().family(), window->font().family());
-    QCOMPARE(x->labelFont().pointSize(), 16);
-    QCOMPARE(x->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(x->range(), QCPRange(25, 2000));
-    QCOMPARE(x->basePen(), QPen(QBrush(Qt::black, Qt::SolidPattern), 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QVERIFY(!x->grid()->visible());
-    QVERIFY(!x->grid()->subGridVisible());
-    QCOMPARE(x->grid()->zeroLinePen().style(), Qt::NoPen);
-}
-
-void DecibelPageTest::axisTitles_data()
-{
-    QTest::addColumn<QString>("axis");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("frequency") << "xAxis" << QString::fromUtf8(EDITION_TEXT("f = 1000 Гц", "f = 1000 Hz"));
-    QTest::newRow("level") << "yAxis2" << QString::fromUtf8(EDITION_TEXT("L, дБ", "L, dB"));
-    QTest::newRow("intensity") << "yAxis" << QString::fromUtf8(EDITION_TEXT("I, Вт/м", "I, W/m")) + QChar(0x00B2);
-    QTest::newRow("pressure") << "pressure" << QString::fromUtf8(EDITION_TEXT("p, Па", "p, Pa"));
-}
-
-void DecibelPageTest::axisTitles()
-{
-    QFETCH(QString, axis);
-    QFETCH(QString, title);
-    QCustomPlot* plot = decibelPlot(window.get());
-    QCPAxis* a = axis == "xAxis" ? plot->xAxis : axis == "yAxis2" ? plot->yAxis2 : axis == "yAxis" ? plot->yAxis : pressureAxis(plot);
-    QCOMPARE(a->label(), title);
-}
-
+// Three generators, none shared with each other or with the other two plots.
 void DecibelPageTest::tickGeneratorsOfItsOwn()
 {
     QCustomPlot* plot = decibelPlot(window.get());
-
-    QSharedPointer<QCPAxisTicker> level = plot->yAxis2->ticker();
-    QVERIFY(level && !level.dynamicCast<QCPAxisTickerLog>());
-    QCOMPARE(level->tickCount(), 10);
-    QCOMPARE(level->tickStepStrategy(), QCPAxisTicker().tickStepStrategy());
-
-    struct LogTicker { QCPAxis* axis; int tickCount; };
-    for (const LogTicker& expected : {LogTicker{plot->yAxis, 6}, LogTicker{pressureAxis(plot), 7}}) {
-        QSharedPointer<QCPAxisTickerLog> log = expected.axis->ticker().dynamicCast<QCPAxisTickerLog>();
-        QVERIFY(log);
-        QCOMPARE(log->logBase(), 10.0);
-        QCOMPARE(log->subTickCount(), 5);
-        QCOMPARE(log->tickCount(), expected.tickCount);
-    }
-
-    // The frequency axis keeps the plain default generator.
-    QSharedPointer<QCPAxisTicker> frequency = plot->xAxis->ticker();
-    QVERIFY(frequency && typeid(*frequency) == typeid(QCPAxisTicker));
-
-    // Three generators, none shared with each other or with the other two plots.
     const QSet<QCPAxisTicker*> own{plot->yAxis2->ticker().data(), plot->yAxis->ticker().data(),
                                    pressureAxis(plot)->ticker().data()};
     QCOMPARE(own.size(), 3);
@@ -556,7 +475,7 @@ void DecibelPageTest::graphs()
     QCOMPARE(g->keyAxis(), plot->xAxis);
     QCOMPARE(g->valueAxis(), plot->yAxis2);
     QCOMPARE(points(g), QVector<QPointF>{QPointF(1000, level)});
-    QCOMPARE(g->pen(), QPen(color));
+    QCOMPARE(g->pen(), expectedDotPen(color));
     QCOMPARE(g->lineStyle(), QCPGraph::lsNone);
     QCOMPARE(g->scatterStyle().shape(), QCPScatterStyle::ssDisc);
     QCOMPARE(g->scatterStyle().size(), size);
@@ -587,8 +506,8 @@ void DecibelPageTest::linesLabelAndDrawingOrder()
         QCOMPARE(curve->valueAxis(), plot->yAxis2);
     }
     QCOMPARE(points(vertical), (QVector<QPointF>{{1000, -20}, {1000, 220}}));
-    QCOMPARE(vertical->pen(), QPen(QBrush(Qt::darkBlue, Qt::SolidPattern), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QCOMPARE(level->pen(), QPen(QBrush(Qt::red, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QCOMPARE(vertical->pen(), expectedPen(Qt::darkBlue, 3.0));
+    QCOMPARE(level->pen(), expectedPen(Qt::red, 2.0));
 
     QCPItemText* label = sourceLabel(plot);
     QVERIFY(label);
@@ -634,12 +553,7 @@ void DecibelPageTest::plotIgnoresMouse()
     // Press on the 1000 Hz line at 100 dB, drag to 50 dB at 100 Hz, release, double-click, wheel.
     const QPoint onLine(int(plot->xAxis->coordToPixel(1000)), int(plot->yAxis2->coordToPixel(100)));
     const QPoint aside(int(plot->xAxis->coordToPixel(100)), int(plot->yAxis2->coordToPixel(50)));
-    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, onLine);
-    QMouseEvent drag(QEvent::MouseMove, aside, plot->mapToGlobal(aside), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &drag);
-    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, aside);
-    QTest::mouseDClick(plot, Qt::LeftButton, Qt::NoModifier, onLine);
-    sendWheel(plot, onLine);
+    tryTheMouse(plot, onLine, aside);
     QApplication::processEvents();
 
     QCOMPARE(choiceState(&fresh), before);
@@ -662,7 +576,7 @@ void DecibelPageTest::startStateIsFirstSource()
         return;
     auto* list = child<QComboBox>(&fresh, "comboBox_2");
     QCOMPARE(list->currentIndex(), 0);
-    QCOMPARE(list->currentText(), QString::fromUtf8(sources[0].name));
+    QCOMPARE(list->currentText(), sources[0].name);
 
     // Picking the first source shows exactly what the window opened with.
     const QStringList opened = choiceState(&fresh);

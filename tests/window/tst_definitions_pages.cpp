@@ -1,13 +1,13 @@
 // The definitions page and the loudness-level page: their widgets and layouts,
 // the formula pictures, the texts with their formatting, and the buttons.
 #include "mainwindow.h"
-#include "edition.h"
+#include "edition_text.h"
+#include "messagelog.h"
+#include "settingtable.h"
 #include "windowtest.h"
 
-#include <QBoxLayout>
 #include <QDir>
 #include <QFrame>
-#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
@@ -19,52 +19,7 @@
 
 namespace {
 
-QStringList messages;
-void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    messages << text;
-}
-
 const char* const russianOnlyLabels[] = {"label_13", "label_21", "label_33"};
-
-// A layout item in words: a widget or layout by name, or the kind of spacer,
-// with its alignment when it has one.
-QString describe(QLayoutItem* item)
-{
-    if (!item)
-        return QString();
-    QString text;
-    if (QWidget* widget = item->widget())
-        text = widget->objectName();
-    else if (QLayout* layout = item->layout())
-        text = layout->objectName();
-    else if (QSpacerItem* spacer = item->spacerItem()) {
-        const QSizePolicy policy = spacer->sizePolicy();
-        if (policy.horizontalPolicy() == QSizePolicy::Expanding && policy.verticalPolicy() == QSizePolicy::Minimum
-            && spacer->sizeHint() == QSize(40, 20))
-            text = QStringLiteral("hspacer");
-        else if (policy.horizontalPolicy() == QSizePolicy::Minimum && policy.verticalPolicy() == QSizePolicy::Expanding
-                 && spacer->sizeHint() == QSize(20, 40))
-            text = QStringLiteral("vspacer");
-        else
-            text = QStringLiteral("other spacer");
-    }
-    const Qt::Alignment alignment = item->alignment();
-    QStringList parts;
-    if (alignment & Qt::AlignLeft)
-        parts << QStringLiteral("left");
-    if (alignment & Qt::AlignRight)
-        parts << QStringLiteral("right");
-    if (alignment & Qt::AlignHCenter)
-        parts << QStringLiteral("hcenter");
-    if (alignment & Qt::AlignBottom)
-        parts << QStringLiteral("bottom");
-    if (alignment & ~(Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignBottom))
-        parts << QStringLiteral("other");
-    if (!parts.isEmpty())
-        text += QLatin1Char('@') + parts.join(QLatin1Char(','));
-    return text;
-}
 
 // The runs of a rich text, each with its character format, paragraph by paragraph.
 struct Run {
@@ -127,9 +82,7 @@ QString marked(const QString& html)
 std::unique_ptr<MainWindow> shownWindow(int page)
 {
     auto window = std::make_unique<MainWindow>();
-    window->resize(1920, 1080);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!showOnScreen(window.get()))
         return nullptr;
     child<QStackedWidget>(window.get(), "stackedWidget")->setCurrentIndex(page);
     QCoreApplication::processEvents();
@@ -150,21 +103,20 @@ class DefinitionsPagesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
     void members();
-    void grids_data();
-    void grids();
-    void boxContents_data();
-    void boxContents();
-    void labelFontsAndWrapping_data();
-    void labelFontsAndWrapping();
+    void widgets_data();
+    void widgets();
+    void layouts_data();
+    void layouts();
     void imageLabels_data();
     void imageLabels();
     void imagesOfOtherSizes_data();
     void imagesOfOtherSizes();
     void buttonsAtTheEnds_data();
     void buttonsAtTheEnds();
-    void navigation_data();
-    void navigation();
     void texts_data();
     void texts();
     void formatting_data();
@@ -173,15 +125,27 @@ private slots:
     void fontsAndColours();
     void pressureLegendNoBreakSpace();
     void headingsCentred();
+
+private:
+    // A window that is only looked at, for the tables of settings.
+    std::unique_ptr<MainWindow> formWindow;
 };
 
+void DefinitionsPagesTest::initTestCase()
+{
+    formWindow = std::make_unique<MainWindow>();
+}
+
+void DefinitionsPagesTest::cleanupTestCase()
+{
+    formWindow.reset();
+}
+
+// The two pages in the window's stack; the Russian-only labels exist in that
+// edition alone.
 void DefinitionsPagesTest::members()
 {
     MainWindow window;
-    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
-    QCOMPARE(stack->widget(3), child<QWidget>(&window, "page_6"));
-    QCOMPARE(stack->widget(4), child<QWidget>(&window, "page_8"));
-
     for (const char* name : russianOnlyLabels) {
         QLabel* label = window.findChild<QLabel*>(QString::fromLatin1(name));
 #ifdef ACOUSTICS_EDITION_RU
@@ -190,186 +154,106 @@ void DefinitionsPagesTest::members()
         QVERIFY2(!label, name);
 #endif
     }
+}
 
-    // Each framed group is a plain box with its column installed on it.
-    const char* const frames[] = {"verticalFrame", "verticalFrame1", "verticalFrame2", "verticalFrame_2"};
-    for (const char* name : frames) {
-        auto* frame = child<QFrame>(&window, name);
-        QCOMPARE(frame->frameShape(), QFrame::Box);
-        QCOMPARE(frame->frameShadow(), QFrame::Plain);
-        QCOMPARE(frame->lineWidth(), 1);
-        QVERIFY2(qobject_cast<QVBoxLayout*>(frame->layout()), name);
-        QCOMPARE(frame->parentWidget(), child<QWidget>(&window, name == frames[3] ? "page_8" : "page_6"));
-    }
+// Where the pages stand, and each framed group: a plain box with its column
+// installed on it.
+void DefinitionsPagesTest::widgets_data()
+{
+    addSettingColumns();
+    settingRow("page_6", "page", "stackedWidget 3");
+    settingRow("page_8", "page", "stackedWidget 4");
+    const auto frame = [](const char* name, const char* column, const char* page) {
+        settingRows(name, {{"frameShape", "Box"}, {"frameShadow", "Plain"}, {"lineWidth", 1},
+                           {"layout", QStringLiteral("QVBoxLayout ") + QLatin1String(column)}, {"parent", page}});
+    };
+    frame("verticalFrame", "verticalLayout_6", "page_6");
+    frame("verticalFrame1", "verticalLayout_7", "page_6");
+    frame("verticalFrame2", "verticalLayout_8", "page_6");
+    frame("verticalFrame_2", "verticalLayout_15", "page_8");
 #ifdef ACOUSTICS_EDITION_RU
-    auto* loudness = child<QLabel>(&window, "label_21");
-    QCOMPARE(loudness->frameShape(), QFrame::Box);
-    QCOMPARE(loudness->parentWidget(), child<QWidget>(&window, "page_8"));
+    settingRows("label_21", {{"frameShape", "Box"}, {"parent", "page_8"}});
 #endif
-}
 
-// Every cell of the two page grids, row by row, and the rows in the order
-// the cells were added.
-void DefinitionsPagesTest::grids_data()
-{
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QList<int>>("addedRows");
-
-    QTest::newRow("definitions") << "gridLayout_8" << 2
-        << QStringList{"", "", "horizontalLayout_2", "vspacer", "verticalLayout_5", "vspacer", "horizontalLayout_8"}
-        << QList<int>{4, 2, 6, 5, 3};
+    // The form's font of each label and button ("window's": none of its own)
+    // and each label's word wrap.
+    const auto label = [](const char* name, const char* font, bool wordWrap) {
+        settingRows(name, {{"font", font}, {"wordWrap", wordWrap}});
+    };
+    label("label_7", "12 pt", false);
+    label("label_6", "14 pt", true);
+    label("label_12", "14 pt", true);
+    label("label_14", "14 pt", true);
+    label("label_16", "14 pt", true);
+    label("label_17", "14 pt", false);
+    label("label_18", "14 pt", true);
+    label("label_40", "window's", true);
+    label("label_3", "window's", false);
+    label("label_20", "window's", true);
+    label("label_30", "window's", true);
 #ifdef ACOUSTICS_EDITION_RU
-    QTest::newRow("loudness level") << "gridLayout_9" << 0
-        << QStringList{"horizontalLayout_14", "vspacer", "label_21", "verticalFrame_2", "vspacer", "horizontalLayout_17"}
-        << QList<int>{3, 0, 2, 1, 4, 5};
-#else
-    QTest::newRow("loudness level") << "gridLayout_9" << 0
-        << QStringList{"horizontalLayout_14", "vspacer", "verticalFrame_2", "vspacer", "horizontalLayout_17"}
-        << QList<int>{2, 3, 1, 0, 4};
-#endif
-}
-
-void DefinitionsPagesTest::grids()
-{
-    QFETCH(QString, grid);
-    QFETCH(int, column);
-    QFETCH(QStringList, rows);
-    QFETCH(QList<int>, addedRows);
-
-    MainWindow window;
-    auto* layout = window.findChild<QGridLayout*>(grid);
-    QVERIFY(layout);
-    QCOMPARE(layout->spacing(), 6);
-    QCOMPARE(layout->contentsMargins(), QMargins(11, 11, 11, 11));
-    QCOMPARE(layout->rowCount(), rows.size());
-    QCOMPARE(layout->columnCount(), column + 1);
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int c = 0; c < column; ++c)
-            QVERIFY2(!layout->itemAtPosition(row, c), qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(c)));
-        QCOMPARE(describe(layout->itemAtPosition(row, column)), rows[row]);
-    }
-
-    QCOMPARE(layout->count(), addedRows.size());
-    for (int i = 0; i < layout->count(); ++i) {
-        int row, col, rowSpan, columnSpan;
-        layout->getItemPosition(i, &row, &col, &rowSpan, &columnSpan);
-        QCOMPARE(row, addedRows[i]);
-        QCOMPARE(col, column);
-        QCOMPARE(rowSpan, 1);
-        QCOMPARE(columnSpan, 1);
-    }
-}
-
-// The items of each box in the order they were added, with their alignments.
-// Installed boxes have margins 11, nested ones none.
-void DefinitionsPagesTest::boxContents_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("margin");
-    QTest::addColumn<QStringList>("items");
-
-    QTest::newRow("definition frames") << "verticalLayout_5" << 0
-        << QStringList{"verticalFrame", "verticalFrame1", "verticalFrame2", "vspacer", "vspacer"};
-    QTest::newRow("intensity") << "verticalLayout_6" << 11 << QStringList{"label_6", "horizontalLayout_5"};
-    QTest::newRow("intensity formula") << "horizontalLayout_5" << 0 << QStringList{"label_11", "label_12"};
-    QTest::newRow("level") << "verticalLayout_7" << 11 << QStringList{"label_14", "horizontalLayout_9", "label_17"};
-    QTest::newRow("level formula") << "horizontalLayout_9" << 0 << QStringList{"label_15", "label_16"};
-#ifdef ACOUSTICS_EDITION_RU
-    QTest::newRow("pressure") << "verticalLayout_8" << 11 << QStringList{"label_18", "label_13", "horizontalLayout_18"};
-#else
-    QTest::newRow("pressure") << "verticalLayout_8" << 11 << QStringList{"label_18", "horizontalLayout_18"};
-#endif
-    QTest::newRow("pressure formula") << "horizontalLayout_18" << 0 << QStringList{"label_39", "label_40"};
-    QTest::newRow("definitions heading") << "horizontalLayout_2" << 0 << QStringList{"hspacer", "label_7", "hspacer"};
-    QTest::newRow("definitions buttons") << "horizontalLayout_8" << 0
-        << QStringList{"pushButton_8", "pushButton_13@right,bottom"};
-#ifdef ACOUSTICS_EDITION_RU
-    QTest::newRow("loudness frame") << "verticalLayout_15" << 11
-        << QStringList{"label_20", "label_19@hcenter", "label_30", "label_33"};
-#else
-    QTest::newRow("loudness frame") << "verticalLayout_15" << 11
-        << QStringList{"label_20", "label_19@hcenter", "label_30"};
-#endif
-    QTest::newRow("loudness heading") << "horizontalLayout_14" << 0 << QStringList{"hspacer", "label_3", "hspacer"};
-    QTest::newRow("loudness buttons") << "horizontalLayout_17" << 0
-        << QStringList{"pushButton_16@left", "pushButton_17@right"};
-}
-
-void DefinitionsPagesTest::boxContents()
-{
-    QFETCH(QString, box);
-    QFETCH(int, margin);
-    QFETCH(QStringList, items);
-
-    MainWindow window;
-    auto* layout = window.findChild<QBoxLayout*>(box);
-    QVERIFY(layout);
-    QCOMPARE(layout->spacing(), 6);
-    QCOMPARE(layout->contentsMargins(), QMargins(margin, margin, margin, margin));
-    QStringList found;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        found << describe(item);
-        QCOMPARE(layout->stretch(i), 0);
-        // A widget belongs to the page or frame that its box is on.
-        if (QWidget* widget = item->widget())
-            QCOMPARE(widget->parentWidget(), layout->parentWidget());
-    }
-    QCOMPARE(found, items);
-}
-
-// The form's point size of each label (0: no font of its own) and its word wrap.
-void DefinitionsPagesTest::labelFontsAndWrapping_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("pointSize");
-    QTest::addColumn<bool>("wordWrap");
-
-    QTest::newRow("label_7") << "label_7" << 12 << false;
-    QTest::newRow("label_6") << "label_6" << 14 << true;
-    QTest::newRow("label_12") << "label_12" << 14 << true;
-    QTest::newRow("label_14") << "label_14" << 14 << true;
-    QTest::newRow("label_16") << "label_16" << 14 << true;
-    QTest::newRow("label_17") << "label_17" << 14 << false;
-    QTest::newRow("label_18") << "label_18" << 14 << true;
-    QTest::newRow("label_40") << "label_40" << 0 << true;
-    QTest::newRow("label_3") << "label_3" << 0 << false;
-    QTest::newRow("label_20") << "label_20" << 0 << true;
-    QTest::newRow("label_30") << "label_30" << 0 << true;
-#ifdef ACOUSTICS_EDITION_RU
-    QTest::newRow("label_13") << "label_13" << 0 << false;
-    QTest::newRow("label_33") << "label_33" << 0 << true;
-    QTest::newRow("label_21") << "label_21" << 0 << true;
+    label("label_13", "window's", false);
+    label("label_33", "window's", true);
+    label("label_21", "window's", true);
 #endif
     for (const char* button : {"pushButton_8", "pushButton_13", "pushButton_16", "pushButton_17"})
-        QTest::newRow(button) << button << 12 << false;
+        settingRow(button, "font", "12 pt");
+    settingRows("pushButton_8", {{"minimumSize", QSize(93, 28)}, {"maximumSize", QSize(93, 28)}});
 }
 
-void DefinitionsPagesTest::labelFontsAndWrapping()
+void DefinitionsPagesTest::widgets()
 {
-    QFETCH(QString, name);
-    QFETCH(int, pointSize);
-    QFETCH(bool, wordWrap);
+    verifySetting(formWindow.get());
+}
 
-    MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (pointSize == 0) {
-        QVERIFY(!widget->testAttribute(Qt::WA_SetFont));
-        QCOMPARE(widget->font(), window.font());
-    } else {
-        QVERIFY(widget->testAttribute(Qt::WA_SetFont));
-        QCOMPARE(widget->font().pointSize(), pointSize);
-        QVERIFY(!widget->font().bold());
-        QCOMPARE(widget->font().family(), window.font().family());
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        QCOMPARE(label->wordWrap(), wordWrap);
-    if (name == QLatin1String("pushButton_8")) {
-        QCOMPARE(widget->minimumSize(), QSize(93, 28));
-        QCOMPARE(widget->maximumSize(), QSize(93, 28));
-    }
+// The two page grids and the boxes in them: the items in the order added,
+// with their cells and alignments. Installed layouts have margins 11, nested
+// ones none; all space by 6.
+void DefinitionsPagesTest::layouts_data()
+{
+    addSettingColumns();
+    const auto layout = [](const char* name, int margins, const QStringList& items) {
+        settingRows(name, {{"items", items}, {"spacing", 6}, {"margins", margins}});
+    };
+    layout("gridLayout_8", 11,
+           {"QGridLayout 7x3", "verticalLayout_5 @4,2", "horizontalLayout_2 @2,2", "horizontalLayout_8 @6,2",
+            "vspacer @5,2", "vspacer @3,2"});
+#ifdef ACOUSTICS_EDITION_RU
+    layout("gridLayout_9", 11,
+           {"QGridLayout 6x1", "verticalFrame_2 @3,0", "horizontalLayout_14 @0,0", "label_21 @2,0", "vspacer @1,0",
+            "vspacer @4,0", "horizontalLayout_17 @5,0"});
+#else
+    layout("gridLayout_9", 11,
+           {"QGridLayout 5x1", "verticalFrame_2 @2,0", "vspacer @3,0", "vspacer @1,0", "horizontalLayout_14 @0,0",
+            "horizontalLayout_17 @4,0"});
+#endif
+
+    layout("verticalLayout_5", 0,
+           {"QVBoxLayout", "verticalFrame", "verticalFrame1", "verticalFrame2", "vspacer", "vspacer"});
+    layout("verticalLayout_6", 11, {"QVBoxLayout", "label_6", "horizontalLayout_5"});
+    layout("horizontalLayout_5", 0, {"QHBoxLayout", "label_11", "label_12"});
+    layout("verticalLayout_7", 11, {"QVBoxLayout", "label_14", "horizontalLayout_9", "label_17"});
+    layout("horizontalLayout_9", 0, {"QHBoxLayout", "label_15", "label_16"});
+#ifdef ACOUSTICS_EDITION_RU
+    layout("verticalLayout_8", 11, {"QVBoxLayout", "label_18", "label_13", "horizontalLayout_18"});
+#else
+    layout("verticalLayout_8", 11, {"QVBoxLayout", "label_18", "horizontalLayout_18"});
+#endif
+    layout("horizontalLayout_18", 0, {"QHBoxLayout", "label_39", "label_40"});
+    layout("horizontalLayout_2", 0, {"QHBoxLayout", "hspacer", "label_7", "hspacer"});
+    layout("horizontalLayout_8", 0, {"QHBoxLayout", "pushButton_8", "pushButton_13 [right,bottom]"});
+#ifdef ACOUSTICS_EDITION_RU
+    layout("verticalLayout_15", 11, {"QVBoxLayout", "label_20", "label_19 [hcenter]", "label_30", "label_33"});
+#else
+    layout("verticalLayout_15", 11, {"QVBoxLayout", "label_20", "label_19 [hcenter]", "label_30"});
+#endif
+    layout("horizontalLayout_14", 0, {"QHBoxLayout", "hspacer", "label_3", "hspacer"});
+    layout("horizontalLayout_17", 0, {"QHBoxLayout", "pushButton_16 [left]", "pushButton_17 [right]"});
+}
+
+void DefinitionsPagesTest::layouts()
+{
+    verifySetting(formWindow.get());
 }
 
 void DefinitionsPagesTest::imageLabels_data()
@@ -381,7 +265,7 @@ void DefinitionsPagesTest::imageLabels_data()
 
     QTest::newRow("intensity") << "label_11" << "I.png" << QSize(124, 69) << true;
     QTest::newRow("level") << "label_15" << "L.png" << QSize(231, 77) << true;
-    QTest::newRow("pressure") << "label_39" << "P.png" << EDITION_TEXT(QSize(174, 100), QSize(180, 105)) << false;
+    QTest::newRow("pressure") << "label_39" << "P.png" << inEdition(QSize(174, 100), QSize(180, 105)) << false;
     QTest::newRow("loudness level") << "label_19" << "Lh.png" << QSize(239, 71) << false;
 }
 
@@ -445,15 +329,12 @@ void DefinitionsPagesTest::imagesOfOtherSizes()
     }
     const QString previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MessageLog log;
     auto window = std::make_unique<MainWindow>();
-    qInstallMessageHandler(previous);
+    log.stop();
     QDir::setCurrent(previousDir);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
-    window->resize(1920, 1080);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
+    QVERIFY(showOnScreen(window.get()));
 
     auto isRed = [&](const QImage& image, int x, int y) { return QColor(image.pixel(x, y)) == red; };
     for (int page : {3, 4}) {
@@ -534,93 +415,47 @@ void DefinitionsPagesTest::buttonsAtTheEnds()
         QCOMPARE(leftButton->size(), QSize(93, 28));
 }
 
-void DefinitionsPagesTest::navigation_data()
-{
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<int>("page");
-
-    QTest::newRow("menu opens definitions") << QStringList{"pushButton_7"} << 3;
-    QTest::newRow("definitions Next") << QStringList{"pushButton_7", "pushButton_13"} << 4;
-    QTest::newRow("definitions Menu") << QStringList{"pushButton_7", "pushButton_8"} << 0;
-    QTest::newRow("loudness level Back") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3;
-    QTest::newRow("loudness level Menu") << QStringList{"pushButton_7", "pushButton_13", "pushButton_17"} << 0;
-    QTest::newRow("back and forth")
-        << QStringList{"pushButton_7", "pushButton_13", "pushButton_16", "pushButton_13"} << 4;
-    QTest::newRow("menu, then definitions again")
-        << QStringList{"pushButton_7", "pushButton_13", "pushButton_17", "pushButton_7"} << 3;
-}
-
-void DefinitionsPagesTest::navigation()
-{
-    QFETCH(QStringList, clicks);
-    QFETCH(int, page);
-
-    auto window = shownWindow(0);
-    QVERIFY(window);
-    for (const QString& name : clicks)
-        QVERIFY2(clickVisible(window.get(), qPrintable(name)), qPrintable(name + " is not on the page shown"));
-    auto* stack = child<QStackedWidget>(window.get(), "stackedWidget");
-    QCOMPARE(stack->currentIndex(), page);
-    QVERIFY(stack->currentWidget()->isVisible());
-}
-
 // What each label and button shows. The Russian full-sentence definitions are
 // checked by their fragments under formatting.
 void DefinitionsPagesTest::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    auto row = [](const char* name, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
-    row("label_7", EDITION_TEXT("Основные определения", "Definitions"));
-    row("label_3", EDITION_TEXT("Основные определения", "Definitions"));
-    row("pushButton_8", EDITION_TEXT("Меню", "Menu"));
-    row("pushButton_13", EDITION_TEXT("Далее", "Next"));
-    row("pushButton_16", EDITION_TEXT("Назад", "Back"));
-    row("pushButton_17", EDITION_TEXT("Меню", "Menu"));
+    addTextColumns();
+    const auto paragraphs = Written::AsParagraphs;
+    const auto exactly = Written::Exactly;
+    textRow("label_7", paragraphs, editionText("Основные определения", "Definitions"));
+    textRow("label_3", paragraphs, editionText("Основные определения", "Definitions"));
+    textRow("pushButton_8", exactly, editionText("Меню", "Menu"));
+    textRow("pushButton_13", exactly, editionText("Далее", "Next"));
+    textRow("pushButton_16", exactly, editionText("Назад", "Back"));
+    textRow("pushButton_17", exactly, editionText("Меню", "Menu"));
+    // The formula pictures' labels have no text.
     for (const char* name : {"label_11", "label_15", "label_39", "label_19"})
-        row(name, "");
-    row("label_12", EDITION_TEXT("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
-                                 "; P - acoustic power, S - area, [I] = W/m2"));
-    row("label_16", EDITION_TEXT(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
-                                 "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
-    row("label_17", EDITION_TEXT("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
+        textRow(name, exactly, QString());
+    textRow("label_12", paragraphs, editionText("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
+                                                "; P - acoustic power, S - area, [I] = W/m2"));
+    textRow("label_16", paragraphs, editionText(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
+                                                "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
+    textRow("label_17", paragraphs, editionText("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
 #ifdef ACOUSTICS_EDITION_RU
-    row("label_13", "Связь давления с интенсивностью звука:");
+    textRow("label_13", paragraphs, "Связь давления с интенсивностью звука:");
 #else
-    row("label_6", "Acoustic intensity:");
-    row("label_14", "Sound intensity level:");
-    row("label_18", "Acoustic pressure is related to acoustic intensity:");
-    row("label_40", "; I — acoustic intensity, <p2>t — time-averaged acoustic pressure, Z— acoustic impedance.");
-    row("label_20", "Loudness Lh (measured in phons):");
-    row("label_30", "pf — acoustic pressure of acoustic signal with a frequency of 1000 Hz the loudness of which "
-                    "is equal to the loudness of the measured acoustic signal;\n"
-                    "p0 = 20uPa — standard acoustic threshold.");
+    textRow("label_6", paragraphs, "Acoustic intensity:");
+    textRow("label_14", paragraphs, "Sound intensity level:");
+    textRow("label_18", paragraphs, "Acoustic pressure is related to acoustic intensity:");
+    textRow("label_40", paragraphs,
+            "; I — acoustic intensity, <p2>t — time-averaged acoustic pressure, Z— acoustic impedance.");
+    textRow("label_20", paragraphs, "Loudness Lh (measured in phons):");
+    textRow("label_30", paragraphs,
+            "pf — acoustic pressure of acoustic signal with a frequency of 1000 Hz the loudness of which "
+            "is equal to the loudness of the measured acoustic signal;\n"
+            "p0 = 20uPa — standard acoustic threshold.");
 #endif
 }
 
 void DefinitionsPagesTest::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-
     MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(widget);
-    QVERIFY(label);
-    if (text.isEmpty()) {
-        QCOMPARE(label->text(), QString());
-        return;
-    }
-    QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body><p")));
-    QVERIFY(label->text().endsWith(QLatin1String("</p></body></html>")));
-    QCOMPARE(visibleText(label->text()), text);
+    verifyShownText(&window);
 }
 
 // Marked fragments ({flags:text}, see marked()) that must appear in each text,
@@ -698,35 +533,34 @@ void DefinitionsPagesTest::fontsAndColours_data()
     QTest::addColumn<QString>("colour");
     QTest::addColumn<int>("pointSize");
 
-    auto row = [](const char* name, const char* fragment, const char* family, const char* colour, int pointSize) {
-        const QString f = QString::fromUtf8(fragment);
-        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), f)))
-            << QString::fromLatin1(name) << f << QString::fromLatin1(family) << QString::fromLatin1(colour) << pointSize;
+    auto row = [](const char* name, const QString& fragment, const char* family, const char* colour, int pointSize) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), fragment)))
+            << QString::fromLatin1(name) << fragment << QString::fromLatin1(family) << QString::fromLatin1(colour) << pointSize;
     };
-    row("label_7", EDITION_TEXT("Основные", "Definitions"), "", "", 16);
-    row("label_3", EDITION_TEXT("Основные", "Definitions"), "", "", 16);
-    row("label_6", EDITION_TEXT("Интенсивность звука", "Acoustic intensity"), "sans-serif", "#252525", 14);
-    row("label_12", EDITION_TEXT("единица", "acoustic power"), "sans-serif", "#252525", 14);
+    row("label_7", editionText("Основные", "Definitions"), "", "", 16);
+    row("label_3", editionText("Основные", "Definitions"), "", "", 16);
+    row("label_6", editionText("Интенсивность звука", "Acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_12", editionText("единица", "acoustic power"), "sans-serif", "#252525", 14);
     row("label_12", "2", "sans-serif", "#252525", 14);
-    row("label_14", EDITION_TEXT("Сила звука", "Sound intensity level"), "sans-serif", "#000000", 14);
-    row("label_16", EDITION_TEXT(", где", "; "), "", "", 14);
+    row("label_14", editionText("Сила звука", "Sound intensity level"), "sans-serif", "#000000", 14);
+    row("label_16", editionText(", где", "; "), "", "", 14);
     row("label_16", "I", "", "", 14);
-    row("label_16", EDITION_TEXT("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
-    row("label_16", EDITION_TEXT("стандартный порог", "acoustic threshold"), "sans-serif", "#252525", 14);
-    row("label_17", EDITION_TEXT("Вт/м", "W/m"), "", "", 14);
-    row("label_18", EDITION_TEXT("Звуковое давление", "Acoustic pressure"), "sans-serif", "#252525", 14);
-    row("label_18", EDITION_TEXT("паскаль", "is related"), "sans-serif", "#252525", 14);
-    row("label_40", EDITION_TEXT(", где", "; "), "", "", 14);
+    row("label_16", editionText("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_16", editionText("стандартный порог", "acoustic threshold"), "sans-serif", "#252525", 14);
+    row("label_17", editionText("Вт/м", "W/m"), "", "", 14);
+    row("label_18", editionText("Звуковое давление", "Acoustic pressure"), "sans-serif", "#252525", 14);
+    row("label_18", editionText("паскаль", "is related"), "sans-serif", "#252525", 14);
+    row("label_40", editionText(", где", "; "), "", "", 14);
     row("label_40", "I", "", "", 14);
     row("label_40", "<", "", "", 14);
     row("label_40", "Z", "", "", 14);
-    row("label_40", EDITION_TEXT("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
-    row("label_40", EDITION_TEXT("по времени", "time-averaged"), "sans-serif", "#252525", 14);
-    row("label_40", EDITION_TEXT("сопротивление", "impedance"), "sans-serif", "#252525", 14);
-    row("label_20", EDITION_TEXT("Уровень громкости звука", "Loudness"), "", "", 14);
+    row("label_40", editionText("интенсивность звука", "acoustic intensity"), "sans-serif", "#252525", 14);
+    row("label_40", editionText("по времени", "time-averaged"), "sans-serif", "#252525", 14);
+    row("label_40", editionText("сопротивление", "impedance"), "sans-serif", "#252525", 14);
+    row("label_20", editionText("Уровень громкости звука", "Loudness"), "", "", 14);
     row("label_20", "h", "", "", 14);
-    row("label_30", EDITION_TEXT("Обозначения", "acoustic pressure"), "", "", 14);
-    row("label_30", EDITION_TEXT("20 мкПа", "20uPa"), "", "", 14);
+    row("label_30", editionText("Обозначения", "acoustic pressure"), "", "", 14);
+    row("label_30", editionText("20 мкПа", "20uPa"), "", "", 14);
 #ifdef ACOUSTICS_EDITION_RU
     row("label_14", "логарифм", "sans-serif", "#252525", 14);
     row("label_14", "децибел", "sans-serif", "#000000", 14);
@@ -779,7 +613,7 @@ void DefinitionsPagesTest::pressureLegendNoBreakSpace()
     const QString raw = legend.toRawText();
     const QString nbsp(QChar(0x00A0));
     QCOMPARE(raw.count(nbsp), 1);
-    QVERIFY(raw.contains(QString::fromUtf8("I —") + nbsp + QString::fromUtf8(EDITION_TEXT("интенсивность", "acoustic"))));
+    QVERIFY(raw.contains(QString::fromUtf8("I —") + nbsp + editionText("интенсивность", "acoustic")));
     QCOMPARE(legend.blockCount(), 1);
 }
 

@@ -4,40 +4,30 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "contours.h"
-#include "edition.h"
+#include "plotlook.h"
+#include "settingtable.h"
+#include "tonefacts.h"
 #include "tone_recorder.h"
+#include "units.h"
 #include "windowtest.h"
 
-#include <QBoxLayout>
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QWheelEvent>
 #include <QtTest>
+#include <memory>
 #include <qcustomplot.h>
 
 namespace {
 
 // What the program plays, and where the dots stand before the first run.
-const unsigned toneFrequencies[8] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
 const double dotFrequenciesAtStart[8] = {42, 70, 130, 560, 1000, 1800, 4300, 13500};
 
 QString frequencyReadout(int frequency)
 {
-    return QStringLiteral("f = %1").arg(frequency) + QString::fromUtf8(EDITION_TEXT(" Гц", " Hz"));
-}
-
-// The plots' pen: a solid colour, square caps, bevel joins.
-QPen drawnPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
-{
-    return QPen(QBrush(color, Qt::SolidPattern), width, style, Qt::SquareCap, Qt::BevelJoin);
+    return QStringLiteral("f = %1").arg(frequency) + unit::Hz;
 }
 
 // How a one-point graph of the listening plot looks.
@@ -67,7 +57,7 @@ DotLook lookOf(const QCPGraph* graph)
 
 DotLook dot(const QColor& color, double size, double key)
 {
-    return {QPen(color), int(QCPGraph::lsNone), int(QCPScatterStyle::ssDisc), size, 1, key, 60};
+    return {expectedDotPen(color), int(QCPGraph::lsNone), int(QCPScatterStyle::ssDisc), size, 1, key, 60};
 }
 
 QString describe(const DotLook& look)
@@ -86,11 +76,7 @@ QString describe(const DotLook& look)
 // Shows the window and opens the listening page the way a user does.
 bool openListeningPage(MainWindow& window)
 {
-    window.resize(1920, 1080);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    return clickVisible(&window, "pushButton") && clickVisible(&window, "pushButton_5");
+    return showOnScreen(&window) && clickVisible(&window, "pushButton") && clickVisible(&window, "pushButton_5");
 }
 
 // Every readout's text, but the one named.
@@ -101,68 +87,6 @@ QStringList lineEditTexts(QWidget* window, const char* except = "")
         if (edit->objectName() != QLatin1String(except))
             texts << edit->objectName() + QLatin1Char('=') + edit->text();
     return texts;
-}
-
-// One line per entry of a layout, in the order the entries were added.
-QString describeItem(QLayoutItem* item)
-{
-    if (QWidget* widget = item->widget())
-        return widget->objectName();
-    if (QLayout* layout = item->layout())
-        return layout->objectName();
-    QSpacerItem* spacer = item->spacerItem();
-    const QSizePolicy policy = spacer->sizePolicy();
-    if (spacer->sizeHint() == QSize(40, 20) && policy.horizontalPolicy() == QSizePolicy::Expanding
-        && policy.verticalPolicy() == QSizePolicy::Minimum)
-        return QStringLiteral("hspacer");
-    if (spacer->sizeHint() == QSize(20, 40) && policy.horizontalPolicy() == QSizePolicy::Minimum
-        && policy.verticalPolicy() == QSizePolicy::Expanding)
-        return QStringLiteral("vspacer");
-    return QStringLiteral("other spacer");
-}
-
-QStringList describeLayout(QLayout* layout)
-{
-    QStringList entries;
-    auto* grid = qobject_cast<QGridLayout*>(layout);
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        QString entry = describeItem(item);
-        if (grid) {
-            int row, column, rowSpan, columnSpan;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            entry += QStringLiteral(" @%1,%2").arg(row).arg(column);
-            if (rowSpan != 1 || columnSpan != 1)
-                entry += QStringLiteral(" span %1x%2").arg(rowSpan).arg(columnSpan);
-        }
-        if (item->alignment() == (Qt::AlignRight | Qt::AlignBottom))
-            entry += QStringLiteral(" right-bottom");
-        else if (item->alignment())
-            entry += QStringLiteral(" aligned %1").arg(int(item->alignment()));
-        entries << entry;
-    }
-    return entries;
-}
-
-// The handle's centre in the slider's coordinates, as the style draws it.
-QPoint sliderHandleCentre(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = slider->orientation();
-    option.maximum = slider->maximum();
-    option.minimum = slider->minimum();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 // What the window shows at the moment a tone starts.
@@ -188,12 +112,16 @@ class ListeningPageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
+    void pagesInTheirStacks_data();
     void pagesInTheirStacks();
     void layouts_data();
     void layouts();
+    void widgetProperties_data();
     void widgetProperties();
     void formAloneLeavesSliderAtItsDesignRange();
     void texts_data();
@@ -202,6 +130,7 @@ private slots:
     void startRowKeepsItsShape();
 
     void plotContents();
+    void plotAxes_data();
     void plotAxes();
     void ticksSharedWithContourPlot();
     void contoursMatchContourPlot();
@@ -216,7 +145,21 @@ private slots:
     void playButton();
     void startButton_data();
     void startButton();
+
+private:
+    // A window that is only looked at, for the tables of settings.
+    std::unique_ptr<MainWindow> formWindow;
 };
+
+void ListeningPageTest::initTestCase()
+{
+    formWindow = std::make_unique<MainWindow>();
+}
+
+void ListeningPageTest::cleanupTestCase()
+{
+    formWindow.reset();
+}
 
 void ListeningPageTest::init()
 {
@@ -229,140 +172,105 @@ void ListeningPageTest::cleanup()
     setToneHook({});
 }
 
-void ListeningPageTest::pagesInTheirStacks()
+// The warning and the listening page in the inner stack, and the widgets of
+// each page in the order they were made.
+void ListeningPageTest::pagesInTheirStacks_data()
 {
-    MainWindow window;
-    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
-    auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
-    QCOMPARE(stack->indexOf(child<QWidget>(&window, "page_2")), 1);
-    QCOMPARE(inner->count(), 2);
-    QCOMPARE(inner->widget(0), child<QWidget>(&window, "page_4"));
-    QCOMPARE(inner->widget(1), child<QWidget>(&window, "page_5"));
-    QCOMPARE(inner->currentIndex(), 0);
-    QCOMPARE(inner->parentWidget(), child<QWidget>(&window, "page_2"));
-
-    // Widgets of the listening page in the order they were made.
-    QStringList made;
-    for (QObject* object : child<QWidget>(&window, "page_4")->children())
-        if (object->isWidgetType())
-            made << object->objectName();
-    QCOMPARE(made, (QStringList{"widget_2", "label_35", "pushButton_9", "lineEdit_6", "label_10",
-                                "pushButton_3", "label_37", "frame"}));
-    made.clear();
-    for (QObject* object : child<QWidget>(&window, "frame")->children())
-        if (object->isWidgetType())
-            made << object->objectName();
-    QCOMPARE(made, (QStringList{"label", "horizontalSlider", "pushButton_4", "lineEdit"}));
-    made.clear();
-    for (QObject* object : child<QWidget>(&window, "page_5")->children())
-        if (object->isWidgetType())
-            made << object->objectName();
-    QCOMPARE(made, (QStringList{"label_5", "label_2", "pushButton_5", "pushButton_15"}));
+    addSettingColumns();
+    settingRow("page_2", "page", "stackedWidget 1");
+    settingRows("stackedWidget_2", {{"parent", "page_2"}, {"count", 2}, {"currentIndex", 0}});
+    settingRow("page_4", "page", "stackedWidget_2 0");
+    settingRow("page_5", "page", "stackedWidget_2 1");
+    settingRow("page_4", "children",
+               QStringList{"widget_2", "label_35", "pushButton_9", "lineEdit_6", "label_10", "pushButton_3", "label_37",
+                           "frame"});
+    settingRow("frame", "children", QStringList{"label", "horizontalSlider", "pushButton_4", "lineEdit"});
+    settingRow("page_5", "children", QStringList{"label_5", "label_2", "pushButton_5", "pushButton_15"});
 }
 
+void ListeningPageTest::pagesInTheirStacks()
+{
+    verifySetting(formWindow.get());
+}
+
+// Each layout's items in the order added. Installed layouts keep 11 around
+// them, nested ones none; all space by 6 except the stack's own row, which
+// spaces by 7.
 void ListeningPageTest::layouts_data()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QStringList>("entries");
-
-    QTest::newRow("gridLayout_3") << "gridLayout_3"
-        << QStringList{"horizontalLayout_4 @7,0", "horizontalLayout_11 @2,0"};
-    QTest::newRow("horizontalLayout_4") << "horizontalLayout_4" << QStringList{"stackedWidget_2"};
-    QTest::newRow("horizontalLayout_11") << "horizontalLayout_11"
-        << QStringList{"hspacer", "label_9", "hspacer"};
-    QTest::newRow("gridLayout_6") << "gridLayout_6"
-        << QStringList{"widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0", "frame @1,0"};
-    QTest::newRow("verticalLayout_4") << "verticalLayout_4" << QStringList{"horizontalLayout_6"};
-    QTest::newRow("horizontalLayout_6") << "horizontalLayout_6"
-        << QStringList{"pushButton_9", "lineEdit_6", "label_10", "pushButton_3 right-bottom"};
-    QTest::newRow("verticalLayout_12") << "verticalLayout_12"
-        << QStringList{"label", "horizontalSlider", "horizontalLayout_7"};
-    QTest::newRow("horizontalLayout_7") << "horizontalLayout_7"
-        << QStringList{"pushButton_4", "lineEdit", "hspacer"};
-    QTest::newRow("gridLayout_4") << "gridLayout_4"
-        << QStringList{"vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1",
-                       "vspacer @3,1", "vspacer @7,1", "pushButton_15 @7,2 right-bottom",
-                       "hspacer @5,0", "hspacer @5,2"};
-    QTest::newRow("verticalLayout_2") << "verticalLayout_2" << QStringList{"label_2", "horizontalLayout"};
-    QTest::newRow("horizontalLayout") << "horizontalLayout" << QStringList{"pushButton_5"};
+    addSettingColumns();
+    const auto layout = [](const char* name, int spacing, int margins, const QStringList& items) {
+        settingRows(name, {{"items", items}, {"spacing", spacing}, {"margins", margins}});
+    };
+    layout("gridLayout_3", 6, 11, {"QGridLayout 8x1", "horizontalLayout_4 @7,0", "horizontalLayout_11 @2,0"});
+    layout("horizontalLayout_4", 7, 0, {"QHBoxLayout", "stackedWidget_2"});
+    layout("horizontalLayout_11", 6, 0, {"QHBoxLayout", "hspacer", "label_9", "hspacer"});
+    layout("gridLayout_6", 6, 11,
+           {"QGridLayout 6x1", "widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0",
+            "frame @1,0"});
+    layout("verticalLayout_4", 6, 0, {"QVBoxLayout", "horizontalLayout_6"});
+    layout("horizontalLayout_6", 6, 0,
+           {"QHBoxLayout", "pushButton_9", "lineEdit_6", "label_10", "pushButton_3 [right,bottom]"});
+    layout("verticalLayout_12", 6, 11, {"QVBoxLayout", "label", "horizontalSlider", "horizontalLayout_7"});
+    layout("horizontalLayout_7", 6, 0, {"QHBoxLayout", "pushButton_4", "lineEdit", "hspacer"});
+    layout("gridLayout_4", 6, 11,
+           {"QGridLayout 8x3", "vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1",
+            "vspacer @3,1", "vspacer @7,1", "pushButton_15 @7,2 [right,bottom]", "hspacer @5,0", "hspacer @5,2"});
+    layout("verticalLayout_2", 6, 0, {"QVBoxLayout", "label_2", "horizontalLayout"});
+    layout("horizontalLayout", 6, 0, {"QHBoxLayout", "pushButton_5"});
 }
 
 void ListeningPageTest::layouts()
 {
-    QFETCH(QString, layout);
-    QFETCH(QStringList, entries);
-    MainWindow window;
-    auto* found = window.findChild<QLayout*>(layout);
-    QVERIFY2(found, qPrintable(layout));
-    QCOMPARE(describeLayout(found), entries);
+    verifySetting(formWindow.get());
+}
 
-    // Installed layouts keep 11 around them, nested ones none; all space by 6
-    // except the stack's own row, which spaces by 7.
-    const bool installed = found->parentWidget() && found->parentWidget()->layout() == found;
-    QCOMPARE(found->spacing(), layout == QLatin1String("horizontalLayout_4") ? 7 : 6);
-    QCOMPARE(found->contentsMargins(), installed ? QMargins(11, 11, 11, 11) : QMargins(0, 0, 0, 0));
+// Sizes, fonts and the other settings of the pages' widgets.
+void ListeningPageTest::widgetProperties_data()
+{
+    addSettingColumns();
+    const int unlimited = 16777215;
+    const auto limits = [](const char* name, QSize minimum, QSize maximum) {
+        settingRows(name, {{"minimumSize", minimum}, {"maximumSize", maximum}});
+    };
+    limits("pushButton_9", {0, 0}, {150, unlimited});
+    limits("lineEdit_6", {0, 0}, {150, unlimited});
+    limits("horizontalSlider", {0, 0}, {800, unlimited});
+    limits("pushButton_4", {299, 0}, {300, unlimited});
+    limits("lineEdit", {0, 0}, {150, unlimited});
+    limits("pushButton_5", {0, 50}, {300, unlimited});
+
+    for (const char* name : {"pushButton_9", "lineEdit_6", "pushButton_3", "label_37", "pushButton_4", "lineEdit",
+                             "pushButton_5", "pushButton_15"})
+        settingRow(name, "font", "12 pt");
+    for (const char* name : {"label", "label_2", "label_9"})
+        settingRow(name, "font", "14 pt");
+    settingRow("label_5", "font", "16 pt");
+    settingRow("label_35", "font", "12 pt bold");
+    settingRow("label_10", "font", "window's");
+
+    for (const char* name : {"lineEdit", "lineEdit_6"})
+        settingRow(name, "readOnly", true);
+    for (const char* name : {"label_10", "label_37", "label", "label_2"})
+        settingRow(name, "wordWrap", true);
+    for (const char* name : {"label_35", "label_5", "label_9"})
+        settingRow(name, "wordWrap", false);
+
+    settingRow("label_10", "sizePolicy", "Expanding, Preferred");
+    settingRow("widget_2", "sizePolicy", "Expanding, Expanding");
+    settingRows("frame", {{"frameShape", "Box"}, {"frameShadow", "Plain"}});
+    settingRows("horizontalSlider", {
+        {"orientation", "Horizontal"},
+        {"tickPosition", "TicksBelow"},
+        {"invertedAppearance", false},
+        {"invertedControls", false},
+        {"tracking", true},
+    });
 }
 
 void ListeningPageTest::widgetProperties()
 {
-    MainWindow window;
-    const int unlimited = 16777215;
-
-    struct Limits { const char* name; QSize minimum; QSize maximum; };
-    const Limits limits[] = {
-        {"pushButton_9", {0, 0}, {150, unlimited}},
-        {"lineEdit_6", {0, 0}, {150, unlimited}},
-        {"horizontalSlider", {0, 0}, {800, unlimited}},
-        {"pushButton_4", {299, 0}, {300, unlimited}},
-        {"lineEdit", {0, 0}, {150, unlimited}},
-        {"pushButton_5", {0, 50}, {300, unlimited}},
-    };
-    for (const Limits& l : limits) {
-        auto* widget = child<QWidget>(&window, l.name);
-        QCOMPARE(widget->minimumSize(), l.minimum);
-        QCOMPARE(widget->maximumSize(), l.maximum);
-    }
-
-    struct Font { const char* name; int points; bool bold; };
-    const Font fonts[] = {
-        {"label_35", 12, true}, {"pushButton_9", 12, false}, {"lineEdit_6", 12, false},
-        {"pushButton_3", 12, false}, {"label_37", 12, false}, {"label", 14, false},
-        {"pushButton_4", 12, false}, {"lineEdit", 12, false}, {"label_5", 16, false},
-        {"label_2", 14, false}, {"pushButton_5", 12, false}, {"pushButton_15", 12, false},
-        {"label_9", 14, false},
-    };
-    for (const Font& f : fonts) {
-        const QFont font = child<QWidget>(&window, f.name)->font();
-        QVERIFY2(font.pointSize() == f.points, f.name);
-        QVERIFY2(font.bold() == f.bold, f.name);
-    }
-    QCOMPARE(child<QWidget>(&window, "label_35")->font().weight(), 75);
-    QCOMPARE(child<QWidget>(&window, "label_10")->font(), window.font());
-
-    for (const char* name : {"lineEdit", "lineEdit_6"})
-        QVERIFY2(child<QLineEdit>(&window, name)->isReadOnly(), name);
-    for (const char* name : {"label_10", "label_37", "label", "label_2"})
-        QVERIFY2(child<QLabel>(&window, name)->wordWrap(), name);
-    for (const char* name : {"label_35", "label_5", "label_9"})
-        QVERIFY2(!child<QLabel>(&window, name)->wordWrap(), name);
-
-    const QSizePolicy hint = child<QWidget>(&window, "label_10")->sizePolicy();
-    QCOMPARE(hint.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(hint.verticalPolicy(), QSizePolicy::Preferred);
-    const QSizePolicy plot = child<QWidget>(&window, "widget_2")->sizePolicy();
-    QCOMPARE(plot.horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(plot.verticalPolicy(), QSizePolicy::Expanding);
-
-    auto* frame = child<QFrame>(&window, "frame");
-    QCOMPARE(frame->frameShape(), QFrame::Box);
-    QCOMPARE(frame->frameShadow(), QFrame::Plain);
-
-    auto* slider = child<QSlider>(&window, "horizontalSlider");
-    QCOMPARE(slider->orientation(), Qt::Horizontal);
-    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
-    QVERIFY(!slider->invertedAppearance());
-    QVERIFY(!slider->invertedControls());
-    QVERIFY(slider->hasTracking());
+    verifySetting(formWindow.get());
 }
 
 void ListeningPageTest::formAloneLeavesSliderAtItsDesignRange()
@@ -381,49 +289,33 @@ void ListeningPageTest::formAloneLeavesSliderAtItsDesignRange()
 
 void ListeningPageTest::texts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    auto row = [](const char* name, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
-    row("label_35", EDITION_TEXT("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
-    row("pushButton_9", EDITION_TEXT("Старт", "Play"));
-    row("label_10", EDITION_TEXT("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
-                                 "звучат примерно одинаково громко.",
-                                 ""));
-    row("pushButton_3", EDITION_TEXT("Меню", "Menu"));
-    row("label_37", EDITION_TEXT("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
-                                 "You may hear acoustic signals at different frequencies and identical intensities"));
-    row("label", EDITION_TEXT("Восприятие звука на произвольной частоте\n"
-                              "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
-                              "User-defined frequency\nChoose frequency and press \"play\"."));
-    row("pushButton_4", EDITION_TEXT("Воспроизвести", "Play"));
-    row("label_5", EDITION_TEXT("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
-    row("label_2", EDITION_TEXT("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
-                                "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
-    row("pushButton_5", EDITION_TEXT("Я всё понял", "OK"));
-    row("pushButton_15", EDITION_TEXT("Меню", "Menu"));
-    row("label_9", EDITION_TEXT("Восприятие звука на различных частотах ", "Acoustic perception"));
+    addTextColumns();
+    const auto paragraphs = Written::AsParagraphs;
+    const auto exactly = Written::Exactly;
+    textRow("label_35", paragraphs, editionText("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
+    textRow("pushButton_9", exactly, editionText("Старт", "Play"));
+    textRow("label_10", paragraphs, editionText("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
+                                                "звучат примерно одинаково громко.",
+                                                ""));
+    textRow("pushButton_3", exactly, editionText("Меню", "Menu"));
+    textRow("label_37", paragraphs, editionText("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
+                                                "You may hear acoustic signals at different frequencies and identical intensities"));
+    textRow("label", paragraphs, editionText("Восприятие звука на произвольной частоте\n"
+                                             "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
+                                             "User-defined frequency\nChoose frequency and press \"play\"."));
+    textRow("pushButton_4", exactly, editionText("Воспроизвести", "Play"));
+    textRow("label_5", paragraphs, editionText("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
+    textRow("label_2", paragraphs, editionText("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
+                                               "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
+    textRow("pushButton_5", exactly, editionText("Я всё понял", "OK"));
+    textRow("pushButton_15", exactly, editionText("Меню", "Menu"));
+    textRow("label_9", paragraphs, editionText("Восприятие звука на различных частотах ", "Acoustic perception"));
 }
 
 void ListeningPageTest::texts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
     MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(widget);
-    QVERIFY(label);
-    QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body>")));
-    QVERIFY(label->text().endsWith(QLatin1String("</body></html>")));
-    if (text.isEmpty())
-        QCOMPARE(visibleText(label->text()).trimmed(), QString());
-    else
-        QCOMPARE(visibleText(label->text()), text);
+    verifyShownText(&window);
 }
 
 void ListeningPageTest::hintSentence()
@@ -480,16 +372,13 @@ void ListeningPageTest::plotContents()
     // Contours of 0 to 80 phon.
     for (int k = 0; k < 5; ++k) {
         QCPGraph* graph = plot->graph(k);
-        QCOMPARE(graph->pen(), drawnPen(Qt::blue, 3.0));
+        QCOMPARE(graph->pen(), expectedPen(Qt::blue, 3.0));
         QCOMPARE(graph->lineStyle(), QCPGraph::lsLine);
         QCOMPARE(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
         const SampledContour expected = sampleContour(k);
         QCOMPARE(graph->data()->size(), 13971);
-        int j = 0;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it, ++j) {
-            QCOMPARE(it->key, expected.keys[j]);
-            QCOMPARE(it->value, expected.values[j]);
-        }
+        const QString difference = firstDifference(graph, expected.keys, expected.values);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("graph %1: %2").arg(k).arg(difference)));
         QCOMPARE(graph->data()->constBegin()->key, 30.0);
         QCOMPARE((graph->data()->constEnd() - 1)->key, 14000.0);
     }
@@ -511,7 +400,7 @@ void ListeningPageTest::plotContents()
     QVERIFY(curve);
     QCOMPARE(curveIndex, 5);
     QCOMPARE(curve->name(), QStringLiteral("HLine"));
-    QCOMPARE(curve->pen(), drawnPen(Qt::black, 2.0));
+    QCOMPARE(curve->pen(), expectedPen(Qt::black, 2.0));
     QCOMPARE(curve->data()->size(), 2);
     QCOMPARE(curve->data()->constBegin()->key, 25.0);
     QCOMPARE(curve->data()->constBegin()->value, 60.0);
@@ -520,81 +409,77 @@ void ListeningPageTest::plotContents()
 
     auto* caption = qobject_cast<QCPItemText*>(plot->item(0));
     QVERIFY(caption);
-    QCOMPARE(caption->text(), QString::fromUtf8(EDITION_TEXT("Кривые равной громкости", "Equal-loudness contours")));
+    QCOMPARE(caption->text(), editionText("Кривые равной громкости", "Equal-loudness contours"));
     QCOMPARE(caption->position->keyAxis(), plot->xAxis);
     QCOMPARE(caption->position->valueAxis(), plot->yAxis2);
     QCOMPARE(caption->position->key(), 580.0);
     QCOMPARE(caption->position->value(), 90.0);
     QCOMPARE(caption->positionAlignment(), Qt::AlignLeft | Qt::AlignBottom);
-    QCOMPARE(caption->font(), QFont(window.font().family(), 14));
+    QCOMPARE(caption->font(), expectedFont(&window, 14));
     QCOMPARE(caption->color(), QColor(Qt::blue));
 
     QVERIFY(!plot->legend->visible());
     QCOMPARE(int(plot->interactions()), 0);
 }
 
+// Only the frequency axis (with numbers) and the intensity axis (without) show.
+void ListeningPageTest::plotAxes_data()
+{
+    addSettingColumns();
+    const QPen noPen(Qt::NoPen);
+    const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
+    settingRows("widget_2/x", {
+        {"visible", true},
+        {"tickLabels", true},
+        {"label", editionText("f, Гц", "f, Hz")},
+        {"labelFont", windowFontAt(14)},
+        {"tickLabelFont", windowFontAt(12)},
+        {"labelColor", QColor(Qt::darkGreen)},
+        {"tickLabelColor", QColor(Qt::darkGreen)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
+        {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
+        {"basePen", expectedPen(Qt::black, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 7},
+        {"grid.pen", expectedPen(QColor(100, 100, 100), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(130, 130, 130), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", arrow},
+        {"lowerEnding", "none"},
+        {"range", axisRange(25, 15000)},
+    });
+    settingRows("widget_2/y", {
+        {"visible", true},
+        {"tickLabels", false},
+        {"label", editionText("I, Вт/м²", "I, W/m²")},
+        {"labelFont", windowFontAt(14)},
+        {"labelColor", QColor(Qt::darkMagenta)},
+        {"scaleType", "stLogarithmic"},
+        {"tickPen", expectedPen(Qt::darkMagenta, 2.0)},
+        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+        {"basePen", expectedPen(Qt::black, 2.0)},
+        {"tickLengthIn", 10},
+        {"subTickLengthIn", 5},
+        {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
+        {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
+        {"grid.subGridVisible", true},
+        {"grid.zeroLinePen", noPen},
+        {"upperEnding", arrow},
+        {"range", axisRange(1e-13, 0.01)},
+    });
+    settingRows("widget_2/y2", {
+        {"visible", false},
+        {"scaleType", "stLinear"},
+        {"range", axisRange(-10, 100)},
+    });
+    settingRow("widget_2/x2", "visible", false);
+}
+
 void ListeningPageTest::plotAxes()
 {
-    MainWindow window;
-    auto* plot = child<QCustomPlot>(&window, "widget_2");
-    const QString family = window.font().family();
-    const QCPLineEnding arrow(QCPLineEnding::esSpikeArrow, 8, 10, false);
-    auto sameEnding = [](const QCPLineEnding& a, const QCPLineEnding& b) {
-        return a.style() == b.style() && a.width() == b.width() && a.length() == b.length()
-            && a.inverted() == b.inverted();
-    };
-
-    // Only the frequency axis (with numbers) and the intensity axis (without) show.
-    QVERIFY(plot->xAxis->visible());
-    QVERIFY(plot->yAxis->visible());
-    QVERIFY(!plot->xAxis2->visible());
-    QVERIFY(!plot->yAxis2->visible());
-    QVERIFY(plot->xAxis->tickLabels());
-    QVERIFY(!plot->yAxis->tickLabels());
-
-    QCPAxis* f = plot->xAxis;
-    QCOMPARE(f->label(), QString::fromUtf8(EDITION_TEXT("f, Гц", "f, Hz")));
-    QCOMPARE(f->labelFont(), QFont(family, 14));
-    QCOMPARE(f->tickLabelFont(), QFont(family, 12));
-    QCOMPARE(f->labelColor(), QColor(Qt::darkGreen));
-    QCOMPARE(f->tickLabelColor(), QColor(Qt::darkGreen));
-    QCOMPARE(f->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(f->tickPen(), drawnPen(Qt::darkGreen, 3.5));
-    QCOMPARE(f->subTickPen(), drawnPen(Qt::darkGreen, 2.5));
-    QCOMPARE(f->basePen(), drawnPen(Qt::black, 2.0));
-    QCOMPARE(f->tickLengthIn(), 10);
-    QCOMPARE(f->subTickLengthIn(), 7);
-    QCOMPARE(f->grid()->pen(), drawnPen(QColor(100, 100, 100), 1.2, Qt::DotLine));
-    QCOMPARE(f->grid()->subGridPen(), drawnPen(QColor(130, 130, 130), 1.0, Qt::DotLine));
-    QVERIFY(f->grid()->subGridVisible());
-    QCOMPARE(f->grid()->zeroLinePen().style(), Qt::NoPen);
-    QVERIFY(sameEnding(f->upperEnding(), arrow));
-    QCOMPARE(f->lowerEnding().style(), QCPLineEnding::esNone);
-
-    QCPAxis* i = plot->yAxis;
-    QCOMPARE(i->label(), QString::fromUtf8(EDITION_TEXT("I, Вт/м", "I, W/m")) + QChar(0x00B2));
-    QCOMPARE(i->labelFont(), QFont(family, 14));
-    QCOMPARE(i->labelColor(), QColor(Qt::darkMagenta));
-    QCOMPARE(i->scaleType(), QCPAxis::stLogarithmic);
-    QCOMPARE(i->tickPen(), drawnPen(Qt::darkMagenta, 2.0));
-    QCOMPARE(i->subTickPen(), drawnPen(Qt::darkMagenta, 1.0));
-    QCOMPARE(i->basePen(), drawnPen(Qt::black, 2.0));
-    QCOMPARE(i->tickLengthIn(), 10);
-    QCOMPARE(i->subTickLengthIn(), 5);
-    QCOMPARE(i->grid()->pen(), drawnPen(QColor(170, 170, 170), 1.2, Qt::DotLine));
-    QCOMPARE(i->grid()->subGridPen(), drawnPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
-    QVERIFY(i->grid()->subGridVisible());
-    QCOMPARE(i->grid()->zeroLinePen().style(), Qt::NoPen);
-    QVERIFY(sameEnding(i->upperEnding(), arrow));
-
-    QCOMPARE(plot->yAxis2->scaleType(), QCPAxis::stLinear);
-
-    QCOMPARE(f->range().lower, 25.0);
-    QCOMPARE(f->range().upper, 15000.0);
-    QCOMPARE(plot->yAxis2->range().lower, -10.0);
-    QCOMPARE(plot->yAxis2->range().upper, 100.0);
-    QCOMPARE(i->range().lower, 1e-13);
-    QCOMPARE(i->range().upper, 0.01);
+    verifySetting(formWindow.get());
 }
 
 void ListeningPageTest::ticksSharedWithContourPlot()
@@ -618,13 +503,8 @@ void ListeningPageTest::contoursMatchContourPlot()
     auto* listening = child<QCustomPlot>(&window, "widget_2");
     QVERIFY(contours->graphCount() >= 5);
     for (int k = 0; k < 5; ++k) {
-        const auto mine = listening->graph(k)->data();
-        const auto theirs = contours->graph(k)->data();
-        QCOMPARE(mine->size(), theirs->size());
-        for (auto a = mine->constBegin(), b = theirs->constBegin(); a != mine->constEnd(); ++a, ++b) {
-            QCOMPARE(a->key, b->key);
-            QCOMPARE(a->value, b->value);
-        }
+        const QString difference = firstDifference(listening->graph(k), contours->graph(k));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("graph %1: %2").arg(k).arg(difference)));
     }
 }
 
@@ -642,15 +522,7 @@ void ListeningPageTest::plotIgnoresTheMouse()
 
     const QPoint onDot = dotPixel(plot, 1000);
     const QPoint elsewhere = QPointF(plot->xAxis->coordToPixel(200), plot->yAxis2->coordToPixel(20)).toPoint();
-    QTest::mousePress(plot, Qt::LeftButton, {}, onDot);
-    QMouseEvent drag(QEvent::MouseMove, elsewhere, plot->mapToGlobal(elsewhere), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &drag);
-    QTest::mouseRelease(plot, Qt::LeftButton, {}, elsewhere);
-    QWheelEvent wheel(QPointF(onDot), QPointF(plot->mapToGlobal(onDot)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plot, &wheel);
-    QTest::mouseDClick(plot, Qt::LeftButton, {}, onDot);
+    tryTheMouse(plot, onDot, elsewhere);
 
     QCOMPARE(plot->xAxis->range().lower, 25.0);
     QCOMPARE(plot->xAxis->range().upper, 15000.0);
@@ -676,7 +548,7 @@ void ListeningPageTest::sliderStartState()
     QCOMPARE(slider->sliderPosition(), 1000);
     QCOMPARE(slider->value(), 1000);
     QCOMPARE(child<QLineEdit>(&window, "lineEdit")->text(),
-             QString::fromUtf8(EDITION_TEXT("f = 1000 Гц", "f = 1000 Hz")));
+             frequencyReadout(1000));
     // The tone field starts without its trailing blank.
     QCOMPARE(child<QLineEdit>(&window, "lineEdit_6")->text(), QStringLiteral("f ="));
     QVERIFY(recordedTones().isEmpty());
@@ -868,9 +740,9 @@ void ListeningPageTest::startButton()
     for (int i = 0; i < 8; ++i) {
         const Moment& m = moments[i];
         const QString at = QStringLiteral("tone %1: ").arg(i);
-        QCOMPARE(m.call.frequencyHz, toneFrequencies[i]);
+        QCOMPARE(m.call.frequencyHz, unsigned(toneFrequencies[i]));
         QCOMPARE(m.call.durationMs, 3000u);
-        QCOMPARE(m.readout, frequencyReadout(int(toneFrequencies[i])));
+        QCOMPARE(m.readout, frequencyReadout(toneFrequencies[i]));
         // Centre dots are added on the first press only, one per tone.
         QCOMPARE(m.graphCount, earlierPresses ? 21 : 14 + i);
         for (int j = 0; j < 8; ++j) {
@@ -891,7 +763,7 @@ void ListeningPageTest::startButton()
 
     QCOMPARE(plot->graphCount(), 21);
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(plot->graph(k)->pen(), drawnPen(Qt::blue, 3.0));
+        QCOMPARE(plot->graph(k)->pen(), expectedPen(Qt::blue, 3.0));
     for (int i = 0; i < 8; ++i) {
         COMPARE_LOOK(lookOf(plot->graph(5 + i)), dot(Qt::black, 15, toneFrequencies[i]),
                      QStringLiteral("dot %1 afterwards").arg(i));

@@ -8,7 +8,10 @@
 // ACOUSTICS_SESSION_ACTIONS sets the number of actions (10000 by default);
 // the memory checker runs a shorter session.
 #include "mainwindow.h"
+#include "plotlook.h"
+#include "tonefacts.h"
 #include "tone_recorder.h"
+#include "units.h"
 #include "windowtest.h"
 
 #include <QComboBox>
@@ -24,20 +27,10 @@
 #include <map>
 #include <random>
 
-#ifdef ACOUSTICS_EDITION_RU
-#define UNIT(ru, en) QStringLiteral(ru)
-#else
-#define UNIT(ru, en) QStringLiteral(en)
-#endif
+using namespace unit;
 
 namespace {
 
-const QString hz = UNIT(" Гц", " Hz");
-const QString dB = UNIT(" дБ", " dB");
-const QString wm2 = UNIT(" Вт/м²", " W/m²");
-const QString pa = UNIT(" Па", " Pa");
-
-const int toneFrequencies[] = {42, 70, 130, 560, 1000, 1850, 4300, 13500};
 const int sourceLevels[] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 200};
 
 // Where the navigation stands: the page of stackedWidget and of stackedWidget_2.
@@ -68,14 +61,6 @@ const Move moves[] = {
 bool isOn(const Move& m, Place p)
 {
     return m.onPage == p.page && (m.onInner < 0 || m.onInner == p.inner);
-}
-
-QCPItemTracer* tracerOf(QCustomPlot* plot)
-{
-    for (int i = 0; i < plot->itemCount(); ++i)
-        if (auto* t = qobject_cast<QCPItemTracer*>(plot->item(i)))
-            return t;
-    return nullptr;
 }
 
 QRegularExpression exact(const QString& pattern)
@@ -144,16 +129,16 @@ bool RandomSessionTest::check(const QString& action)
         return fail(QStringLiteral("contour %1 is red, level %2 was chosen").arg(red).arg(level));
 
     static const std::map<const char*, QRegularExpression> forms{
-        {"lineEdit_2", exact("f = -?\\d+" + hz)},
+        {"lineEdit_2", exact("f = -?\\d+" + Hz)},
         {"lineEdit_5", exact("L = -?\\d+\\.\\d\\d" + dB)},
-        {"lineEdit_4", exact("I = \\d\\.\\d\\dE[+-]\\d\\d" + wm2)},
-        {"lineEdit_3", exact("p = \\d\\.\\d\\dE[+-]\\d\\d" + pa)},
-        {"lineEdit_7", exact("f = 1000" + hz)},
+        {"lineEdit_4", exact("I = \\d\\.\\d\\dE[+-]\\d\\d" + Wm2)},
+        {"lineEdit_3", exact("p = \\d\\.\\d\\dE[+-]\\d\\d" + Pa)},
+        {"lineEdit_7", exact("f = 1000" + Hz)},
         {"lineEdit_9", exact("L = \\d+" + dB)},
-        {"lineEdit_8", exact("I = \\dE[+-]\\d\\d" + wm2)},
-        {"lineEdit_10", exact("p = \\d\\.\\d\\dE[+-]\\d\\d" + pa)},
-        {"lineEdit", exact("f = \\d+" + hz)},
-        {"lineEdit_6", exact("f =( |( \\d+" + hz + "))?")},
+        {"lineEdit_8", exact("I = \\dE[+-]\\d\\d" + Wm2)},
+        {"lineEdit_10", exact("p = \\d\\.\\d\\dE[+-]\\d\\d" + Pa)},
+        {"lineEdit", exact("f = \\d+" + Hz)},
+        {"lineEdit_6", exact("f =( |( \\d+" + Hz + "))?")},
     };
     for (const auto& [name, form] : forms) {
         const QString text = fields.at(name)->text();
@@ -170,7 +155,7 @@ bool RandomSessionTest::check(const QString& action)
     const QString sourceLevel = QStringLiteral("L = %1").arg(sourceLevels[source]) + dB;
     if (fields.at("lineEdit_9")->text() != sourceLevel)
         return fail(QStringLiteral("the decibel page reads \"%1\", \"%2\" expected").arg(fields.at("lineEdit_9")->text(), sourceLevel));
-    const QString sliderText = QStringLiteral("f = %1").arg(slider->sliderPosition()) + hz;
+    const QString sliderText = QStringLiteral("f = %1").arg(slider->sliderPosition()) + Hz;
     if (fields.at("lineEdit")->text() != sliderText)
         return fail(QStringLiteral("the slider stands at %1, its readout reads \"%2\"").arg(slider->sliderPosition()).arg(fields.at("lineEdit")->text()));
     const QString toneText = started ? QStringLiteral("f = ") : QStringLiteral("f =");
@@ -212,9 +197,7 @@ void RandomSessionTest::tenThousandActions()
     window = &w;
     // Small, so that the many repaints stay cheap; the session is about
     // states, not pictures.
-    w.resize(w.minimumSize());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(showOnScreen(&w, w.minimumSize()));
     handle = w.windowHandle();
     stack = child<QStackedWidget>(&w, "stackedWidget");
     inner = child<QStackedWidget>(&w, "stackedWidget_2");
@@ -228,7 +211,7 @@ void RandomSessionTest::tenThousandActions()
         fields[name] = child<QLineEdit>(&w, name);
     tracer = tracerOf(contours);
     QVERIFY(tracer);
-    pickedFrequency = "f = 1000" + hz;
+    pickedFrequency = "f = 1000" + Hz;
     QVERIFY(check("start"));
 
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -287,7 +270,7 @@ void RandomSessionTest::tenThousandActions()
                 }
                 QTest::mouseRelease(handle, button, Qt::NoModifier, contours->mapTo(window, QPoint(lastX, y)));
                 const double f = contours->xAxis->pixelToCoord(lastX);
-                pickedFrequency = QStringLiteral("f = %1").arg(int(f)) + hz;
+                pickedFrequency = QStringLiteral("f = %1").arg(int(f)) + Hz;
                 action = QStringLiteral("%1 to column %2 with button %3").arg(steps ? "drag" : "press").arg(lastX).arg(int(button));
                 counts[steps ? "drag" : "press"]++;
             }

@@ -1,7 +1,8 @@
 // The window frame, the title and authors pages, navigation and exit.
 #include "mainwindow.h"
 #include "mainwindowform.h"
-#include "edition.h"
+#include "edition_text.h"
+#include "messagelog.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 #include <memory>
 
 namespace {
-QStringList messages;
-void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    messages << text;
-}
-
 // Runs the event loop; a loop that does not end by itself ends with 77.
 int execWithFailsafe()
 {
@@ -59,20 +54,16 @@ private slots:
 
 void WindowFrameTest::recordHoldsOnePointerPerObject()
 {
-#ifdef ACOUSTICS_EDITION_RU
-    QCOMPARE(sizeof(MainWindowForm), 185 * sizeof(void*));
-#else
-    QCOMPARE(sizeof(MainWindowForm), 182 * sizeof(void*));
-#endif
+    // The Russian edition has three labels more.
+    QCOMPARE(sizeof(MainWindowForm), inEdition<std::size_t>(185, 182) * sizeof(void*));
 }
 
 void WindowFrameTest::startState()
 {
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MessageLog log;
     MainWindow window;
-    qInstallMessageHandler(previous);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    log.stop();
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
 
     QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("MainWindow"));
@@ -124,6 +115,10 @@ void WindowFrameTest::navigation_data()
     QTest::newRow("definitions Next") << QStringList{"pushButton_7", "pushButton_13"} << 4 << 0;
     QTest::newRow("loudness level Back") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3 << 0;
     QTest::newRow("loudness level Menu") << QStringList{"pushButton_7", "pushButton_13", "pushButton_17"} << 0 << 0;
+    QTest::newRow("loudness level back and forth")
+        << QStringList{"pushButton_7", "pushButton_13", "pushButton_16", "pushButton_13"} << 4 << 0;
+    QTest::newRow("menu, then definitions again")
+        << QStringList{"pushButton_7", "pushButton_13", "pushButton_17", "pushButton_7"} << 3 << 0;
     QTest::newRow("authors") << QStringList{"pushButton_11"} << 5 << 0;
     QTest::newRow("authors Menu") << QStringList{"pushButton_11", "pushButton_10"} << 0 << 0;
     QTest::newRow("decibel scale") << QStringList{"pushButton_20"} << 6 << 0;
@@ -137,19 +132,19 @@ void WindowFrameTest::navigation()
     QFETCH(int, innerPage);
 
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     for (const QString& name : clicks)
         QVERIFY2(clickVisible(&window, qPrintable(name)), qPrintable(name + " is not on the page shown"));
-    QCOMPARE(child<QStackedWidget>(&window, "stackedWidget")->currentIndex(), page);
+    auto* stack = child<QStackedWidget>(&window, "stackedWidget");
+    QCOMPARE(stack->currentIndex(), page);
+    QVERIFY(stack->currentWidget()->isVisible());
     QCOMPARE(child<QStackedWidget>(&window, "stackedWidget_2")->currentIndex(), innerPage);
 }
 
 void WindowFrameTest::warningAlwaysFirst()
 {
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     auto* inner = child<QStackedWidget>(&window, "stackedWidget_2");
     for (int round = 0; round < 2; ++round) {
         QVERIFY(clickVisible(&window, "pushButton"));
@@ -168,8 +163,7 @@ void WindowFrameTest::warningAlwaysFirst()
 void WindowFrameTest::exitButtonEndsLoopWithZero()
 {
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] { clicked = clickVisible(&window, "pushButton_12"); });
     const int result = execWithFailsafe();
@@ -180,68 +174,52 @@ void WindowFrameTest::exitButtonEndsLoopWithZero()
 void WindowFrameTest::closingWindowEndsLoopWithZero()
 {
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window, window.size()));
     QTimer::singleShot(0, &window, [&] { window.close(); });
     QCOMPARE(execWithFailsafe(), 0);
 }
 
+// What each label and button of the title and authors pages shows.
 void WindowFrameTest::pageTexts_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-
-    auto row = [](const char* name, const char* text) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
-    };
-    row("pushButton_7", EDITION_TEXT("Основные определения", "Definitions"));
-    row("label_27", EDITION_TEXT("Вельмора", "Velmora"));
-    row("pushButton_11", EDITION_TEXT("Авторы", "Authors"));
-    row("label_28", EDITION_TEXT("Карроуби", "Carrowby"));
-    row("pushButton_2", EDITION_TEXT("Кривые равной громкости", "Equal-loudness contours"));
-    row("pushButton", EDITION_TEXT("Восприятие звука на различных частотах", "Acoustic perception"));
-    row("label_25", EDITION_TEXT("2016 г.", "2016"));
-    row("pushButton_12", EDITION_TEXT("Выход", "Exit"));
-    row("label_22", EDITION_TEXT("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
-                                 "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
-    row("label_24", EDITION_TEXT("Квессиди", "Quessidy"));
-    row("pushButton_20", EDITION_TEXT("Шкала децибел", "Decibel scale"));
-    row("label_61", EDITION_TEXT("Карроуби", "Carrowby"));
-    row("label_65", EDITION_TEXT("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
-    row("label_64", EDITION_TEXT("Квессиди", "Quessidy"));
-    row("label_59", EDITION_TEXT("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
-                                 "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
-    row("label_68", EDITION_TEXT("Марвесса", "Marvessa"));
-    row("label_69", EDITION_TEXT("Толван", "Tolvane"));
-    row("label_63", EDITION_TEXT("Вельмора", "Velmora"));
-    row("pushButton_10", EDITION_TEXT("Меню", "Menu"));
+    addTextColumns();
+    const auto paragraphs = Written::AsParagraphs;
+    const auto exactly = Written::Exactly;
+    textRow("pushButton_7", exactly, editionText("Основные определения", "Definitions"));
+    textRow("label_27", paragraphs, editionText("Вельмора", "Velmora"));
+    textRow("pushButton_11", exactly, editionText("Авторы", "Authors"));
+    textRow("label_28", paragraphs, editionText("Карроуби", "Carrowby"));
+    textRow("pushButton_2", exactly, editionText("Кривые равной громкости", "Equal-loudness contours"));
+    textRow("pushButton", exactly, editionText("Восприятие звука на различных частотах", "Acoustic perception"));
+    textRow("label_25", paragraphs, editionText("2016 г.", "2016"));
+    textRow("pushButton_12", exactly, editionText("Выход", "Exit"));
+    textRow("label_22", paragraphs, editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                                                "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    textRow("label_24", paragraphs, editionText("Квессиди", "Quessidy"));
+    textRow("pushButton_20", exactly, editionText("Шкала децибел", "Decibel scale"));
+    textRow("label_61", paragraphs, editionText("Карроуби", "Carrowby"));
+    textRow("label_65", paragraphs, editionText("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
+    textRow("label_64", paragraphs, editionText("Квессиди", "Quessidy"));
+    textRow("label_59", paragraphs, editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                                                "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    textRow("label_68", paragraphs, editionText("Марвесса", "Marvessa"));
+    textRow("label_69", paragraphs, editionText("Толван", "Tolvane"));
+    textRow("label_63", paragraphs, editionText("Вельмора", "Velmora"));
+    textRow("pushButton_10", exactly, editionText("Меню", "Menu"));
     for (const char* name : imageLabels)
-        row(name, "");
+        textRow(name, exactly, QString());
 }
 
 void WindowFrameTest::pageTexts()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
     MainWindow window;
-    QWidget* widget = child<QWidget>(&window, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        QCOMPARE(button->text(), text);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(widget);
-    QVERIFY(label);
-    if (!text.isEmpty())
-        QVERIFY(label->text().startsWith(QLatin1String("<html><head/><body>")));
-    QCOMPARE(visibleText(label->text()), text);
+    verifyShownText(&window);
 }
 
 void WindowFrameTest::imagesShown()
 {
     MainWindow window;
-    window.resize(1920, 1080);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showOnScreen(&window));
     const QSize sizes[] = {{140, 140}, {180, 140}, {180, 140}, {140, 140}, {200, 200}, {200, 200}};
     for (int i = 0; i < 6; ++i) {
         auto* label = child<QLabel>(&window, imageLabels[i]);
@@ -273,9 +251,7 @@ void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
     QHash<QString, QRect> placed;
     {
         MainWindow window;
-        window.resize(1920, 1080);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showOnScreen(&window));
         for (int page : {0, 5}) {
             child<QStackedWidget>(&window, "stackedWidget")->setCurrentIndex(page);
             QCoreApplication::processEvents();
@@ -298,16 +274,13 @@ void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
     const QString previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
 
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    MessageLog log;
     auto window = std::make_unique<MainWindow>();
-    window->resize(1920, 1080);
-    window->show();
-    const bool exposed = QTest::qWaitForWindowExposed(window.get());
-    qInstallMessageHandler(previous);
+    const bool exposed = showOnScreen(window.get());
+    log.stop();
     QDir::setCurrent(previousDir);
     QVERIFY(exposed);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY2(log.messages().isEmpty(), qPrintable(log.text()));
 
     for (const char* name : imageLabels) {
         auto* label = child<QLabel>(window.get(), name);
