@@ -4,11 +4,13 @@
 #include "contourpage.h"
 #include "edition.h"
 #include "mainwindowform.h"
+#include "plotbuffer.h"
 #include "readouts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <qcustomplot.h>
 
 namespace {
@@ -26,6 +28,49 @@ const char* const contourSoundNames[contourCount] = {
     EDITION_TEXT("болевой порог", "pain threshold"),
 };
 
+// Copies of the contour plot's bottom buffer, one for each contour drawn red.
+// They belong to one plot and one size; anything else starts them afresh.
+struct ContourCopies {
+    QPointer<QCustomPlot> plot;
+    BufferCopy byHighlight[contourCount];
+} contourCopies;
+
+// The contour drawn with the highlight pen while all others have the contour
+// pen; -1 for any other set of pens.
+int highlightedContour(const QCustomPlot* plot)
+{
+    int found = -1;
+    for (int k = 0; k < contourCount; ++k) {
+        const QPen pen = plot->graph(k)->pen();
+        if (pen == highlightPen() && found < 0)
+            found = k;
+        else if (pen != contourPen())
+            return -1;
+    }
+    return found;
+}
+
+// A full replot of the contour plot with an immediate repaint. Its bottom
+// buffer is drawn from a copy when one of these pens and this size has been
+// taken, and copied after drawing otherwise.
+void replotContours(QCustomPlot* plot, QCPItemTracer* tracer)
+{
+    if (contourCopies.plot != plot)
+        contourCopies = ContourCopies{plot, {}};
+    const int state = highlightedContour(plot);
+    if (state < 0) {
+        plot->replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
+    BufferCopy& copy = contourCopies.byHighlight[state];
+    if (fits(copy, plot)) {
+        replotOnCopy(plot, copy, bottomBufferDrawers(plot));
+    } else {
+        plot->replot(QCustomPlot::rpRefreshHint);
+        copy = copyBottomBuffer(plot, {tracer->layer(), plot->layer(QStringLiteral("axes"))});
+    }
+}
+
 }
 
 void MainWindow::on_comboBox_activated(int index)
@@ -35,9 +80,9 @@ void MainWindow::on_comboBox_activated(int index)
     // new contour first, then the contours change colour; each replot is on
     // screen before the next step.
     tracer->setGraph(plot->graph(index));
-    plot->replot(QCustomPlot::rpRefreshHint);
+    replotContours(plot, tracer);
     highlightContour(plot, index);
-    plot->replot(QCustomPlot::rpRefreshHint);
+    replotContours(plot, tracer);
 
     // The thresholds of hearing and of pain are named in red.
     ui->label_29->setText(QString::fromUtf8(contourSoundNames[index]));
@@ -68,6 +113,10 @@ void MainWindow::slotMousePress(QMouseEvent* event)
 void MainWindow::slotMouseMove(QMouseEvent* event)
 {
     // Dragging with any button held keeps picking; a bare move does nothing.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    // The selection rectangle that the press started ends here, before
+    // QCustomPlot would move it (see the plot's set-up).
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        ui->widget->selectionRect()->cancel();
         slotMousePress(event);
+    }
 }

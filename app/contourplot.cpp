@@ -5,6 +5,7 @@
 #include "contourpage.h"
 #include "edition.h"
 #include "mainwindowform.h"
+#include "plotbuffer.h"
 
 #include <qcustomplot.h>
 
@@ -131,6 +132,32 @@ void MainWindow::setupContourPlot(QSharedPointer<QCPAxisTickerLog>& frequencyTic
     // comes out as a full replot would draw it.
     plot->addLayer(QStringLiteral("tracer"), plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     plot->layer(QStringLiteral("tracer"))->setMode(QCPLayer::lmBuffered);
+    // The axes get one too, so that the bottom buffer (grid, line, labels and
+    // contours) can be copied alone (plotbuffer.h). The legend and the overlay
+    // draw nothing here (the legend is hidden, the selection rectangle never
+    // drawn); moved under the contours they share the bottom buffer instead of
+    // taking buffers of their own. Three buffers, one fewer than before,
+    // holding the same pixels.
+    plot->layer(QStringLiteral("axes"))->setMode(QCPLayer::lmBuffered);
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    for (const QString& empty : {QStringLiteral("legend"), QStringLiteral("overlay")})
+        plot->moveLayer(plot->layer(empty), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+
+    // A press would make QCustomPlot hit-test every layerable (each contour
+    // point by point) to find one to hand the event to, and a left-button
+    // click would do so again on release to find something to select. With a
+    // selection-rectangle mode of its own (srmCustom: QCustomPlot zooms or
+    // selects nothing for it) a press starts the rectangle instead; the pick
+    // cancels it at the first drag step, and it is never drawn. Nothing being
+    // selectable, the release finds nothing without measuring a distance.
+    plot->setSelectionRectMode(QCP::srmCustom);
+    plot->selectionRect()->setVisible(false);
+    for (int i = 0; i < plot->plottableCount(); ++i)
+        plot->plottable(i)->setSelectable(QCP::stNone);
+    for (int i = 0; i < plot->itemCount(); ++i)
+        plot->item(i)->setSelectable(false);
+    for (QCPAxis* axis : plot->axisRect()->axes())
+        axis->setSelectableParts(QCPAxis::spNone);
 
     // The key is set before the graph, so the tracer is placed at once.
     tracer = new QCPItemTracer(plot);
@@ -138,9 +165,11 @@ void MainWindow::setupContourPlot(QSharedPointer<QCPAxisTickerLog>& frequencyTic
     tracer->setGraphKey(1000);
     tracer->setGraph(plot->graph(0));
     tracer->setPen(plotPen(Qt::red, 1.5));
+    tracer->setSelectable(false);
 
     // The list opens on its first level.
     highlightContour(plot, 0);
+    addCopyItem(plot); // the level choice draws its copies with it (plotbuffer.h)
 
     plot->replot(QCustomPlot::rpRefreshHint);
 }

@@ -138,5 +138,10 @@ void MainWindow::setupDecibelPlot()
     // The page opens on the first source, the hearing threshold.
     showSource(0);
 
+    // The overlay layer (the selection rectangle, never shown here) draws
+    // nothing; as a logical layer it shares the bottom buffer instead of
+    // holding one of its own.
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+
     plot->replot(QCustomPlot::rpRefreshHint);
 }

@@ -5,12 +5,69 @@
 
 #include "listeningpage.h"
 #include "mainwindowform.h"
+#include "plotbuffer.h"
 #include "readouts.h"
 #include "tone.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSlider>
 #include <qcustomplot.h>
+
+namespace {
+// Only the tone dots ever change on the listening plot, and they are drawn
+// after everything else of the main layer. A copy of the bottom buffer as it
+// stands just before the first dot is drawn serves every replot of a tone at
+// this plot size.
+struct BelowDots {
+    QPointer<QCustomPlot> plot;
+    BufferCopy copy;
+} belowDots;
+
+// What the plot draws before the first dot: the grids, the contours, the
+// caption and the 60 dB line.
+QList<QCPLayerable*> drawnBeforeDots(QCustomPlot* plot)
+{
+    QList<QCPLayerable*> drawers;
+    for (QCPLayerable* layerable : bottomBufferDrawers(plot)) {
+        if (layerable == plot->graph(firstToneDot))
+            break;
+        drawers << layerable;
+    }
+    return drawers;
+}
+
+// Draws the plot without its dots and copies its bottom buffer. The axes,
+// which are drawn after the dots into the same buffer, get a buffer of their
+// own for the copy and go back to the bottom one afterwards; the next replot
+// sets the buffers up again.
+BufferCopy copyBelowDots(QCustomPlot* plot)
+{
+    QList<QCPLayerable*> dots;
+    for (int g = firstToneDot; g < plot->graphCount(); ++g)
+        if (plot->graph(g)->visible()) {
+            plot->graph(g)->setVisible(false);
+            dots << plot->graph(g);
+        }
+    QCPLayer* axes = plot->layer(QStringLiteral("axes"));
+    axes->setMode(QCPLayer::lmBuffered);
+    plot->replot(QCustomPlot::rpQueuedRefresh);
+    const BufferCopy copy = copyBottomBuffer(plot, {axes});
+    axes->setMode(QCPLayer::lmLogical);
+    for (QCPLayerable* dot : dots)
+        dot->setVisible(true);
+    return copy;
+}
+
+// A full replot of the listening plot with an immediate repaint, drawing its
+// dots onto the copy of what lies below them.
+void replotDots(QCustomPlot* plot)
+{
+    if (belowDots.plot != plot || !fits(belowDots.copy, plot))
+        belowDots = BelowDots{plot, copyBelowDots(plot)};
+    replotOnCopy(plot, belowDots.copy, drawnBeforeDots(plot));
+}
+}
 
 void MainWindow::setupSlider()
 {
@@ -56,7 +113,7 @@ void MainWindow::on_pushButton_9_clicked()
         setDotLook(dot, soundingDot);
         centre->setData(key, value);
         setDotLook(centre, soundingCentre);
-        plot->replot();
+        replotDots(plot);
 
         playTone(unsigned(frequency), fixedToneMs);
 
@@ -65,6 +122,6 @@ void MainWindow::on_pushButton_9_clicked()
         setDotLook(dot, restingDot);
         // The centre keeps its size and hides inside the black dot.
         centre->setPen(QPen(restingDot.color));
-        plot->replot();
+        replotDots(plot);
     }
 }

@@ -7,6 +7,7 @@
 #include "edition.h"
 #include "listeningpage.h"
 #include "mainwindowform.h"
+#include "plotbuffer.h"
 #include "plotstyle.h"
 
 #include <qcustomplot.h>
@@ -95,6 +96,17 @@ void MainWindow::setupListeningPlot(const QSharedPointer<QCPAxisTickerLog>& freq
         dot->setData(key, value);
         setDotLook(dot, restingDot);
     }
+
+    // The overlay layer (the selection rectangle, never shown here) draws
+    // nothing; as a logical layer it shares the bottom buffer instead of
+    // holding one of its own. Like the hidden legend it moves under the main
+    // layer, so that the axes, given a buffer of their own for a moment
+    // (listeningpage.cpp), are the only layer above the bottom buffer.
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    for (const QString& empty : {QStringLiteral("legend"), QStringLiteral("overlay")})
+        plot->moveLayer(plot->layer(empty), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+
+    addCopyItem(plot); // the tones draw their dots on its copies (plotbuffer.h)
 
     plot->replot();
 }

@@ -1,7 +1,7 @@
 // Benchmark: one frequency pick on the contour plot, from the mouse event to
 // the repainted widget, against one full replot of the same plot, with the
-// window at 1920 x 1080. Goal: a pick within 3 ms and within a quarter of a
-// full replot. This is a measurement only; it never fails on time.
+// window at 1920 x 1080. Goals: a drag pick within 1 ms, a whole press
+// event within 1.5 ms, both within a quarter of a full replot. This is a measurement only; it never fails on time.
 #include "mainwindow.h"
 #include "median.h"
 #include "windowtest.h"
@@ -98,11 +98,11 @@ private slots:
         const double pressEvent = median(pressEventMs);
         const double replot = median(replotMs);
         std::printf("FIGURE window_pick: drag pick (move event to repainted plot, %dx%d plot): median %.3f ms, "
-                    "min %.3f ms, max %.3f ms over %d picks, %d paints (goal <= 3 ms)\n",
+                    "min %.3f ms, max %.3f ms over %d picks, %d paints (goal <= 1.0 ms)\n",
                     plot->width(), plot->height(), drag, *std::min_element(dragMs.begin(), dragMs.end()),
                     *std::max_element(dragMs.begin(), dragMs.end()), runs, dragPaints);
         std::printf("FIGURE window_pick: press pick (press event to repainted plot): median %.3f ms over %d presses, "
-                    "%d paints; whole press event with QCustomPlot's own handling: median %.3f ms\n",
+                    "%d paints; whole press event with QCustomPlot's own handling: median %.3f ms (goal <= 1.5 ms)\n",
                     press, runs, pressPaints, pressEvent);
         std::printf("FIGURE window_pick: full replot: median %.3f ms over %d replots\n", replot, int(replotMs.size()));
         std::printf("FIGURE window_pick: drag pick / full replot = %.3f, press pick / full replot = %.3f "

@@ -304,8 +304,11 @@ void ContourPageTest::startState()
         QCOMPARE(plot->graph(k)->pen(), blueContourPen);
     QCOMPARE(redGraph(plot), 0);
 
-    // Level labels and graphs alternate; the caption and the tracer come last.
-    QCOMPARE(plot->itemCount(), 9);
+    // Level labels and graphs alternate; the caption and the tracer come
+    // last, then the hidden item that draws copies of the bottom buffer.
+    QCOMPARE(plot->itemCount(), 10);
+    QVERIFY(qobject_cast<QCPItemPixmap*>(plot->item(9)));
+    QVERIFY(!plot->item(9)->visible());
     for (int k = 0; k < 7; ++k) {
         auto* label = qobject_cast<QCPItemText*>(plot->item(k));
         QVERIFY(label);
@@ -528,9 +531,16 @@ void ContourPageTest::levelChoiceReplotsTwice()
     ContourPage page;
     QVERIFY(page.showOnScreen());
     QSignalSpy replots(page.plot, &QCustomPlot::afterReplot);
-    PaintCounter paints(page.plot);
     page.choose(4);
-    // Both replots are on screen before the choice returns.
+    QCOMPARE(replots.count(), 2);
+    QCOMPARE(page.plotOnScreen(), page.plotRendered());
+    // Both replots are on screen before the choice returns. (Counted once both
+    // pen states have been drawn: the first drawing of a state also renders
+    // the plot once into a copy of its bottom buffer, a paint event that
+    // does not reach the screen.)
+    replots.clear();
+    PaintCounter paints(page.plot);
+    page.choose(0);
     QCOMPARE(replots.count(), 2);
     QCOMPARE(paints.count, 2);
     QCOMPARE(page.plotOnScreen(), page.plotRendered());

@@ -363,7 +363,10 @@ void ListeningPageTest::plotContents()
 
     QCOMPARE(plot->graphCount(), 13);
     QCOMPARE(plot->plottableCount(), 14);
-    QCOMPARE(plot->itemCount(), 1);
+    // The caption, and the hidden item that draws copies of the bottom buffer.
+    QCOMPARE(plot->itemCount(), 2);
+    QVERIFY(qobject_cast<QCPItemPixmap*>(plot->item(1)));
+    QVERIFY(!plot->item(1)->visible());
     for (int i = 0; i < plot->plottableCount(); ++i) {
         QCOMPARE(plot->plottable(i)->keyAxis(), plot->xAxis);
         QCOMPARE(plot->plottable(i)->valueAxis(), plot->yAxis2);
