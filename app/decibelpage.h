@@ -6,8 +6,7 @@
 // Level in dB of each source, by its place in the list. The last step is
 // 20 dB: the sonic weapon stands at 200, not 190.
 inline constexpr double sourceLevels[sourceCount] = {
-    0, 10, 20, 30, 40, 50, 60, 70, 80, 90,
-    100, 110, 120, 130, 140, 150, 160, 170, 180, 200,
+    0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 200,
 };
 
 // Everything stands on the 1000 Hz line.

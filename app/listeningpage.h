@@ -22,6 +22,6 @@ inline constexpr int listeningContourCount = 5;
 inline constexpr int firstToneDot = listeningContourCount;
 inline constexpr int firstCentreDot = firstToneDot + toneCount;
 
-inline constexpr DotLook restingDot{Qt::black, 15};     // a tone dot at rest
-inline constexpr DotLook soundingDot{Qt::red, 21};      // its tone sounding: a red ring ...
+inline constexpr DotLook restingDot{Qt::black, 15};      // a tone dot at rest
+inline constexpr DotLook soundingDot{Qt::red, 21};       // its tone sounding: a red ring ...
 inline constexpr DotLook soundingCentre{Qt::yellow, 11}; // ... round a yellow centre

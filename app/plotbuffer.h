@@ -22,9 +22,9 @@
 
 // The non-transparent runs of a premultiplied image, row by row.
 struct BufferCopy {
-    QSize size;               // the plot's size when it was taken; empty for no copy
-    QVector<quint32> runs;    // per run: row << 16 | first column, then its length
-    QVector<quint32> pixels;  // the runs' pixels, one run after the other
+    QSize size;              // the plot's size when it was taken; empty for no copy
+    QVector<quint32> runs;   // per run: row << 16 | first column, then its length
+    QVector<quint32> pixels; // the runs' pixels, one run after the other
 };
 
 // Taken at this plot's present size.

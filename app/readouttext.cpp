@@ -66,8 +66,8 @@ QString fixedFrequencyText()
 ReadoutTexts contourReadoutTexts(double frequency, double level)
 {
     const double intensity = intensityFromLevel(level);
-    return {frequencyText(truncatedFrequency(frequency)), levelText(level, 2),
-            intensityText(intensity, 2), pressureText(pressureFromIntensity(intensity))};
+    return {frequencyText(truncatedFrequency(frequency)), levelText(level, 2), intensityText(intensity, 2),
+            pressureText(pressureFromIntensity(intensity))};
 }
 
 ReadoutTexts decibelReadoutTexts(double level)
@@ -79,12 +79,12 @@ ReadoutTexts decibelReadoutTexts(double level)
 
 ReadoutTexts initialContourReadoutTexts()
 {
-    return {fixedFrequencyText(), QStringLiteral("L = 0.00") + levelUnit,
-            intensityText(referenceIntensity, 2), pressureText(thresholdPressure)};
+    return {fixedFrequencyText(), QStringLiteral("L = 0.00") + levelUnit, intensityText(referenceIntensity, 2),
+            pressureText(thresholdPressure)};
 }
 
 ReadoutTexts initialDecibelReadoutTexts()
 {
-    return {fixedFrequencyText(), QStringLiteral("L = 0") + levelUnit,
-            intensityText(referenceIntensity, 0), pressureText(thresholdPressure)};
+    return {fixedFrequencyText(), QStringLiteral("L = 0") + levelUnit, intensityText(referenceIntensity, 0),
+            pressureText(thresholdPressure)};
 }

@@ -162,8 +162,8 @@ struct MainWindowForm {
     QHBoxLayout* horizontalLayout_8;
     QPushButton* pushButton_8;
     QPushButton* pushButton_13;
-    QSpacerItem* verticalSpacer_10;   // grid row 5
-    QSpacerItem* verticalSpacer_11;   // grid row 3
+    QSpacerItem* verticalSpacer_10; // grid row 5
+    QSpacerItem* verticalSpacer_11; // grid row 3
 
     // Loudness-level page (page 4); the two editions lay it out differently
     QWidget* page_8;
@@ -180,11 +180,11 @@ struct MainWindowForm {
     QLabel* label_3;
     QSpacerItem* horizontalSpacer_14;
     QLabel* label_21;
-    QSpacerItem* verticalSpacer_12;   // grid row 1
-    QSpacerItem* verticalSpacer_13;   // grid row 4
+    QSpacerItem* verticalSpacer_12; // grid row 1
+    QSpacerItem* verticalSpacer_13; // grid row 4
 #else
-    QSpacerItem* verticalSpacer_13;   // grid row 3
-    QSpacerItem* verticalSpacer_12;   // grid row 1
+    QSpacerItem* verticalSpacer_13; // grid row 3
+    QSpacerItem* verticalSpacer_12; // grid row 1
     QHBoxLayout* horizontalLayout_14;
     QSpacerItem* horizontalSpacer_13;
     QLabel* label_3;

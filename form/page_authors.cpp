@@ -86,25 +86,23 @@ void MainWindowForm::retranslateAuthorsPage()
 {
     label_60->setText(QString());
     label_61->setText(translated(secondDepartmentText));
-    label_65->setText(translated(EDITION_TEXT(
-        "<html><head/><body>"
-        "<p align=\"center\"><span style=\" font-size:14pt;\">Лекторы: Браннок,</span></p>"
-        "<p align=\"center\"><span style=\" font-size:14pt;\">Селвин</span></p>"
-        "</body></html>",
-        "<html><head/><body>"
-        "<p align=\"center\"><span style=\" font-size:14pt;\">Lecturers: Brannoc,</span></p>"
-        "<p align=\"center\"><span style=\" font-size:14pt;\">Sellwyn</span></p>"
-        "</body></html>")));
+    label_65->setText(
+        translated(EDITION_TEXT("<html><head/><body>"
+                                "<p align=\"center\"><span style=\" font-size:14pt;\">Лекторы: Браннок,</span></p>"
+                                "<p align=\"center\"><span style=\" font-size:14pt;\">Селвин</span></p>"
+                                "</body></html>",
+                                "<html><head/><body>"
+                                "<p align=\"center\"><span style=\" font-size:14pt;\">Lecturers: Brannoc,</span></p>"
+                                "<p align=\"center\"><span style=\" font-size:14pt;\">Sellwyn</span></p>"
+                                "</body></html>")));
     label_64->setText(translated(programTitleText));
     label_59->setText(translated(institutionHeaderText));
     label_66->setText(QString());
     label_67->setText(QString());
-    label_68->setText(translated(EDITION_TEXT(
-        "<html><head/><body><p align=\"center\">Марвесса</p></body></html>",
-        "<html><head/><body><p align=\"center\">Marvessa</p></body></html>")));
-    label_69->setText(translated(EDITION_TEXT(
-        "<html><head/><body><p align=\"center\">Толван</p></body></html>",
-        "<html><head/><body><p align=\"center\">Tolvane</p></body></html>")));
+    label_68->setText(translated(EDITION_TEXT("<html><head/><body><p align=\"center\">Марвесса</p></body></html>",
+                                              "<html><head/><body><p align=\"center\">Marvessa</p></body></html>")));
+    label_69->setText(translated(EDITION_TEXT("<html><head/><body><p align=\"center\">Толван</p></body></html>",
+                                              "<html><head/><body><p align=\"center\">Tolvane</p></body></html>")));
     label_62->setText(QString());
     label_63->setText(translated(firstDepartmentText));
     pushButton_10->setText(translated(EDITION_TEXT("Меню", "Menu")));

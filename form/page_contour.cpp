@@ -95,22 +95,21 @@ void MainWindowForm::setupContourPage(const FormFonts& fonts)
 void MainWindowForm::retranslateContourPage()
 {
     comboBox->clear();
-    comboBox->insertItems(0, QStringList()
-        << translated(EDITION_TEXT("0 фон", "0 phon"))
-        << translated(EDITION_TEXT("20 фон", "20 phon"))
-        << translated(EDITION_TEXT("40 фон", "40 phon"))
-        << translated(EDITION_TEXT("60 фон", "60 phon"))
-        << translated(EDITION_TEXT("80 фон", "80 phon"))
-        << translated(EDITION_TEXT("100 фон", "100 phon"))
-        << translated(EDITION_TEXT("120 фон", "120 phon")));
+    comboBox->insertItems(0, QStringList() << translated(EDITION_TEXT("0 фон", "0 phon"))
+                                           << translated(EDITION_TEXT("20 фон", "20 phon"))
+                                           << translated(EDITION_TEXT("40 фон", "40 phon"))
+                                           << translated(EDITION_TEXT("60 фон", "60 phon"))
+                                           << translated(EDITION_TEXT("80 фон", "80 phon"))
+                                           << translated(EDITION_TEXT("100 фон", "100 phon"))
+                                           << translated(EDITION_TEXT("120 фон", "120 phon")));
     label_29->setText(translated(EDITION_TEXT(
         "<html><head/><body><p><span style=\" color:#ff0000;\">порог слышимости</span></p></body></html>",
         "<html><head/><body><p><span style=\" color:#ff0000;\">acoustic threshold</span></p></body></html>")));
-    label_4->setText(translated(EDITION_TEXT(
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
-        "На графике изображено семейство кривых равной громкости, которые называют также "
-        "<span style=\" font-style:italic;\">изофонами</span>.</span></p></body></html>",
-        "<html><head/><body><p><br/></p></body></html>")));
+    label_4->setText(translated(
+        EDITION_TEXT("<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
+                     "На графике изображено семейство кривых равной громкости, которые называют также "
+                     "<span style=\" font-style:italic;\">изофонами</span>.</span></p></body></html>",
+                     "<html><head/><body><p><br/></p></body></html>")));
     pushButton_6->setText(translated(EDITION_TEXT("Меню", "Menu")));
     label_8->setText(translated(EDITION_TEXT(
         "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Кривые равной громкости</span></p></body></html>",

@@ -201,22 +201,22 @@ void MainWindowForm::setupLoudnessLevelPage(const FormFonts& fonts)
 
 void MainWindowForm::retranslateDefinitionsPage()
 {
-    label_6->setText(translated(EDITION_TEXT(
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; color:#252525;\">"
-        "<span style=\" font-weight:600;\">Интенсивность звука</span> — скалярная величина, "
-        "равная отношению звуковой мощности <span style=\" font-style:italic;\">P</span>, "
-        "падающей на поверхность, к площади <span style=\" font-style:italic;\">S</span> "
-        "этой поверхности:</span></p></body></html>",
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-weight:600; color:#252525;\">"
-        "Acoustic intensity:</span></p></body></html>")));
+    label_6->setText(translated(
+        EDITION_TEXT("<html><head/><body><p><span style=\" font-family:'sans-serif'; color:#252525;\">"
+                     "<span style=\" font-weight:600;\">Интенсивность звука</span> — скалярная величина, "
+                     "равная отношению звуковой мощности <span style=\" font-style:italic;\">P</span>, "
+                     "падающей на поверхность, к площади <span style=\" font-style:italic;\">S</span> "
+                     "этой поверхности:</span></p></body></html>",
+                     "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-weight:600; color:#252525;\">"
+                     "Acoustic intensity:</span></p></body></html>")));
     label_11->setText(QString());
-    label_12->setText(translated(EDITION_TEXT(
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; color:#252525;\">"
-        "; единица измерения в СИ — ватт на квадратный метр (Вт/м"
-        "<span style=\" vertical-align:super;\">2</span>).</span></p></body></html>",
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; color:#252525;\">"
-        "; P - acoustic power, S - area, [I] = W/m"
-        "<span style=\" vertical-align:super;\">2</span></span></p></body></html>")));
+    label_12->setText(
+        translated(EDITION_TEXT("<html><head/><body><p><span style=\" font-family:'sans-serif'; color:#252525;\">"
+                                "; единица измерения в СИ — ватт на квадратный метр (Вт/м"
+                                "<span style=\" vertical-align:super;\">2</span>).</span></p></body></html>",
+                                "<html><head/><body><p><span style=\" font-family:'sans-serif'; color:#252525;\">"
+                                "; P - acoustic power, S - area, [I] = W/m"
+                                "<span style=\" vertical-align:super;\">2</span></span></p></body></html>")));
     label_14->setText(translated(EDITION_TEXT(
         "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#000000;\">"
         "<span style=\" font-weight:600;\">Сила звука</span> (измеряется в децибелах, дБ) "
@@ -248,18 +248,18 @@ void MainWindowForm::retranslateDefinitionsPage()
         "<span style=\" font-style:italic;\">I</span><span style=\" font-style:italic; vertical-align:sub;\">0</span>"
         " = 10<span style=\" vertical-align:super;\">-12</span> W/m<span style=\" vertical-align:super;\">2</span>."
         "</span></p></body></html>")));
-    label_18->setText(translated(EDITION_TEXT(
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
-        "<span style=\" font-weight:600;\">Звуковое давление</span> — переменное давление, возникающее "
-        "в упругой среде при прохождении через неё звуковой волны. Единица измерения звукового "
-        "давления — паскаль (Па).</span></p></body></html>",
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
-        "<span style=\" font-weight:600;\">Acoustic pressure</span> is related to acoustic intensity:"
-        "</span></p></body></html>")));
+    label_18->setText(translated(
+        EDITION_TEXT("<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
+                     "<span style=\" font-weight:600;\">Звуковое давление</span> — переменное давление, возникающее "
+                     "в упругой среде при прохождении через неё звуковой волны. Единица измерения звукового "
+                     "давления — паскаль (Па).</span></p></body></html>",
+                     "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
+                     "<span style=\" font-weight:600;\">Acoustic pressure</span> is related to acoustic intensity:"
+                     "</span></p></body></html>")));
 #ifdef ACOUSTICS_EDITION_RU
-    label_13->setText(translated(
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
-        "Связь давления с интенсивностью звука:</span></p></body></html>"));
+    label_13->setText(
+        translated("<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
+                   "Связь давления с интенсивностью звука:</span></p></body></html>"));
 #endif
     label_39->setText(QString());
     // <p²>t: upright "<", then italic p, superscript 2, ">" and subscript t.
@@ -343,12 +343,12 @@ void MainWindowForm::retranslateLoudnessLevelPage()
         "<html><head/><body><p><span style=\" font-size:16pt;\">Основные определения</span></p></body></html>",
         "<html><head/><body><p><span style=\" font-size:16pt;\">Definitions</span></p></body></html>")));
 #ifdef ACOUSTICS_EDITION_RU
-    label_21->setText(translated(
-        "<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
-        "<span style=\" font-weight:600;\">Громкость звука</span> — величина, характеризующая субъективное "
-        "восприятие силы звука. Громкость зависит главным образом от звукового давления и частоты "
-        "колебаний. На неё влияют также спектральный состав звука, его локализация в пространстве, "
-        "тембр, длительность воздействия и другие факторы.</span></p></body></html>"));
+    label_21->setText(
+        translated("<html><head/><body><p><span style=\" font-family:'sans-serif'; font-size:14pt; color:#252525;\">"
+                   "<span style=\" font-weight:600;\">Громкость звука</span> — величина, характеризующая субъективное "
+                   "восприятие силы звука. Громкость зависит главным образом от звукового давления и частоты "
+                   "колебаний. На неё влияют также спектральный состав звука, его локализация в пространстве, "
+                   "тембр, длительность воздействия и другие факторы.</span></p></body></html>"));
 #endif
     pushButton_16->setText(translated(EDITION_TEXT("Назад", "Back")));
     pushButton_17->setText(translated(EDITION_TEXT("Меню", "Menu")));

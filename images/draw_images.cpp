@@ -46,11 +46,11 @@ enum class Kind { Emblem, Portrait, Formula };
 enum class Fit { Stretched, Unscaled };
 
 struct Picture {
-    const char *file;
+    const char* file;
     Kind kind;
     Fit fit;
-    QSize label;   // the label's fixed or maximum size
-    QSize drawn;   // the size we draw at
+    QSize label; // the label's fixed or maximum size
+    QSize drawn; // the size we draw at
 };
 
 // Stretched pictures are drawn at their label's aspect ratio (emblems and
@@ -68,7 +68,7 @@ const Picture pictures[] = {
     {imagefile::loudnessLevelFormula, Kind::Formula, Fit::Unscaled, {239, 71}, {239, 71}},
 };
 
-QTextStream &err()
+QTextStream& err()
 {
     static QTextStream s(stderr);
     return s;
@@ -79,18 +79,18 @@ QTextStream &err()
 // its origin on the baseline at its left end; y grows downwards.
 
 struct Piece {
-    QString text;  // empty for a rule
+    QString text; // empty for a rule
     QFont font;
-    QPointF at;    // the text's baseline origin, or the rule's top left
+    QPointF at; // the text's baseline origin, or the rule's top left
     QSizeF rule;
 };
 
 struct Box {
     qreal advance = 0;
-    QRectF ink;  // where the glyphs and rules actually cover, relative to the origin
+    QRectF ink; // where the glyphs and rules actually cover, relative to the origin
     std::vector<Piece> pieces;
 
-    void place(const Box &other, QPointF offset)
+    void place(const Box& other, QPointF offset)
     {
         for (Piece p : other.pieces) {
             p.at += offset;
@@ -102,7 +102,7 @@ struct Box {
 };
 
 struct Style {
-    int size;  // pixel size of the main symbols
+    int size; // pixel size of the main symbols
 
     QFont font(bool italic, qreal scale = 1.0) const
     {
@@ -117,7 +117,7 @@ struct Style {
     qreal em(qreal k) const { return k * size; }
 };
 
-Box text(const QString &s, const QFont &font)
+Box text(const QString& s, const QFont& font)
 {
     QFontMetricsF fm(font);
     Box b;
@@ -137,7 +137,7 @@ Box space(qreal width)
 Box row(std::initializer_list<Box> parts)
 {
     Box b;
-    for (const Box &p : parts) {
+    for (const Box& p : parts) {
         b.place(p, QPointF(b.advance, 0));
         b.advance += p.advance;
     }
@@ -146,7 +146,7 @@ Box row(std::initializer_list<Box> parts)
 
 // A superscript raised by `raise` and/or a subscript lowered by `drop`, both
 // starting `kern` after the base (italic letters lean into their scripts).
-Box scripts(const Box &base, const Box *sup, qreal raise, const Box *sub, qreal drop, qreal kern)
+Box scripts(const Box& base, const Box* sup, qreal raise, const Box* sub, qreal drop, qreal kern)
 {
     Box b;
     b.place(base, QPointF(0, 0));
@@ -164,7 +164,7 @@ Box scripts(const Box &base, const Box *sup, qreal raise, const Box *sub, qreal 
 }
 
 // The fraction bar sits on the maths axis, the height of the minus sign.
-Box fraction(const Box &num, const Box &den, const Style &st)
+Box fraction(const Box& num, const Box& den, const Style& st)
 {
     const qreal axis = QFontMetricsF(st.font(false)).tightBoundingRect(QStringLiteral("\u2212")).center().y();
     const qreal thickness = std::max(1, qRound(st.em(0.06)));
@@ -187,17 +187,26 @@ Box fraction(const Box &num, const Box &den, const Style &st)
 }
 
 // Spaces of the usual maths setting: around a relation, and beside an operator name.
-qreal thickSpace(const Style &st) { return st.em(5.0 / 18); }
-qreal thinSpace(const Style &st) { return st.em(3.0 / 18); }
+qreal thickSpace(const Style& st)
+{
+    return st.em(5.0 / 18);
+}
+qreal thinSpace(const Style& st)
+{
+    return st.em(3.0 / 18);
+}
 
 // Sets a formula in the middle of an opaque picture of the page's colour.
 // Fails if the formula does not fit with a margin: a cut formula is a fault.
-bool setFormula(const Box &f, QSize size, QImage *out, QString *why)
+bool setFormula(const Box& f, QSize size, QImage* out, QString* why)
 {
     const int margin = 3;
     if (f.ink.width() > size.width() - 2 * margin || f.ink.height() > size.height() - 2 * margin) {
         *why = QStringLiteral("formula of %1 x %2 px does not fit in %3 x %4")
-                   .arg(f.ink.width()).arg(f.ink.height()).arg(size.width()).arg(size.height());
+                   .arg(f.ink.width())
+                   .arg(f.ink.height())
+                   .arg(size.width())
+                   .arg(size.height());
         return false;
     }
     // Whole-pixel offset, so the bars stay on pixel rows and look sharp.
@@ -209,7 +218,7 @@ bool setFormula(const Box &f, QSize size, QImage *out, QString *why)
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.setPen(formulaInk);
-    for (const Piece &piece : f.pieces) {
+    for (const Piece& piece : f.pieces) {
         const QPointF at = piece.at + offset;
         if (piece.text.isEmpty()) {
             p.fillRect(QRectF(QPointF(qRound(at.x()), qRound(at.y())), piece.rule), formulaInk);
@@ -224,28 +233,27 @@ bool setFormula(const Box &f, QSize size, QImage *out, QString *why)
 }
 
 // Each formula is the one that the legend beside it explains.
-using FormulaFn = std::function<Box(const Style &)>;
+using FormulaFn = std::function<Box(const Style&)>;
 
 const Style formulaStyle{26};
 
-Box intensityFormula(const Style &st)  // I = P / S
+Box intensityFormula(const Style& st) // I = P / S
 {
     const QFont it = st.font(true), up = st.font(false);
     return row({text("I", it), space(thickSpace(st)), text("=", up), space(thickSpace(st)),
                 fraction(text("P", it), text("S", it), st)});
 }
 
-Box levelFormula(const Style &st)  // L = 10 lg (I / I0)
+Box levelFormula(const Style& st) // L = 10 lg (I / I0)
 {
     const QFont it = st.font(true), up = st.font(false), small = st.font(false, 0.7);
     const Box zero = text("0", small);
     const Box den = scripts(text("I", it), nullptr, 0, &zero, st.em(0.2), st.em(0.02));
-    return row({text("L", it), space(thickSpace(st)), text("=", up), space(thickSpace(st)),
-                text("10", up), space(thinSpace(st)), text("lg", up), space(thinSpace(st)),
-                fraction(text("I", it), den, st)});
+    return row({text("L", it), space(thickSpace(st)), text("=", up), space(thickSpace(st)), text("10", up),
+                space(thinSpace(st)), text("lg", up), space(thinSpace(st)), fraction(text("I", it), den, st)});
 }
 
-Box pressureFormula(const Style &st)  // I = <p^2>_t / Z
+Box pressureFormula(const Style& st) // I = <p^2>_t / Z
 {
     const QFont it = st.font(true), up = st.font(false);
     const QFont smallIt = st.font(true, 0.7), small = st.font(false, 0.7);
@@ -255,11 +263,11 @@ Box pressureFormula(const Style &st)  // I = <p^2>_t / Z
     const Box mean = row({text(QStringLiteral("\u27e8"), up), space(st.em(0.02)), p2, space(st.em(0.04)),
                           text(QStringLiteral("\u27e9"), up)});
     const Box num = scripts(mean, nullptr, 0, &t, st.em(0.28), st.em(0.02));
-    return row({text("I", it), space(thickSpace(st)), text("=", up), space(thickSpace(st)),
-                fraction(num, text("Z", it), st)});
+    return row(
+        {text("I", it), space(thickSpace(st)), text("=", up), space(thickSpace(st)), fraction(num, text("Z", it), st)});
 }
 
-Box loudnessFormula(const Style &st)  // Lh = 20 lg (pf / p0)
+Box loudnessFormula(const Style& st) // Lh = 20 lg (pf / p0)
 {
     const QFont it = st.font(true), up = st.font(false);
     const QFont smallIt = st.font(true, 0.7), small = st.font(false, 0.7);
@@ -267,16 +275,18 @@ Box loudnessFormula(const Style &st)  // Lh = 20 lg (pf / p0)
     const Box lh = scripts(text("L", it), nullptr, 0, &h, st.em(0.2), st.em(-0.02));
     const Box pf = scripts(text("p", it), nullptr, 0, &f, st.em(0.2), st.em(0.03));
     const Box p0 = scripts(text("p", it), nullptr, 0, &zero, st.em(0.2), st.em(0.03));
-    return row({lh, space(thickSpace(st)), text("=", up), space(thickSpace(st)),
-                text("20", up), space(thinSpace(st)), text("lg", up), space(thinSpace(st)),
-                fraction(pf, p0, st)});
+    return row({lh, space(thickSpace(st)), text("=", up), space(thickSpace(st)), text("20", up), space(thinSpace(st)),
+                text("lg", up), space(thinSpace(st)), fraction(pf, p0, st)});
 }
 
-FormulaFn formulaFor(const QString &file)
+FormulaFn formulaFor(const QString& file)
 {
-    if (file == imagefile::intensityFormula) return intensityFormula;
-    if (file == imagefile::levelFormula) return levelFormula;
-    if (file == imagefile::pressureFormula) return pressureFormula;
+    if (file == imagefile::intensityFormula)
+        return intensityFormula;
+    if (file == imagefile::levelFormula)
+        return levelFormula;
+    if (file == imagefile::pressureFormula)
+        return pressureFormula;
     return loudnessFormula;
 }
 
@@ -350,8 +360,8 @@ QImage firstEmblem(QSize size)
         p.setPen(QPen(col, 6, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         const QRectF r(source.x() - radii[i], source.y() - radii[i], 2 * radii[i], 2 * radii[i]);
-        p.drawArc(r, -30 * 16, 60 * 16);        // right
-        p.drawArc(r, 150 * 16, 60 * 16);        // left
+        p.drawArc(r, -30 * 16, 60 * 16); // right
+        p.drawArc(r, 150 * 16, 60 * 16); // left
     }
     p.end();
     return img;
@@ -377,8 +387,7 @@ QPainterPath shieldPath(QRectF r)
 // A shield with a stylised ear, flanked by the bars of a sound spectrum.
 QImage secondEmblem(QSize size)
 {
-    const QColor teal(0x12, 0x5e, 0x66), deepTeal(0x0b, 0x40, 0x47), gold(0xd0, 0x9e, 0x2c),
-        cream(0xfb, 0xf6, 0xe6);
+    const QColor teal(0x12, 0x5e, 0x66), deepTeal(0x0b, 0x40, 0x47), gold(0xd0, 0x9e, 0x2c), cream(0xfb, 0xf6, 0xe6);
     QImage img = transparentCanvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -448,12 +457,12 @@ QImage secondEmblem(QSize size)
 // Portraits: neutral head-and-shoulders silhouettes, not anyone's likeness.
 
 struct Sitter {
-    QColor top, bottom;  // background gradient
+    QColor top, bottom; // background gradient
     QColor figure, hair;
     bool longHair;
 };
 
-QImage portrait(QSize size, const Sitter &s)
+QImage portrait(QSize size, const Sitter& s)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
@@ -531,18 +540,16 @@ bool fontsPresent()
         const QFont f = formulaStyle.font(italic);
         const QString family = QFontInfo(f).family();
         const QString styleName = QRawFont::fromFont(f).styleName();
-        if (family != QLatin1String("DejaVu Serif")
-            || (italic && !styleName.contains(QLatin1String("Italic")))) {
-            err() << "draw_images: font \"DejaVu Serif\"" << (italic ? " Italic" : "")
-                  << " not found (got \"" << family << "\" " << styleName
-                  << "); install fonts-dejavu-core and fonts-dejavu-extra\n";
+        if (family != QLatin1String("DejaVu Serif") || (italic && !styleName.contains(QLatin1String("Italic")))) {
+            err() << "draw_images: font \"DejaVu Serif\"" << (italic ? " Italic" : "") << " not found (got \"" << family
+                  << "\" " << styleName << "); install fonts-dejavu-core and fonts-dejavu-extra\n";
             ok = false;
         }
     }
     return ok;
 }
 
-bool drawAll(const QString &dirName)
+bool drawAll(const QString& dirName)
 {
     QDir dir;
     if (!dir.mkpath(dirName)) {
@@ -558,7 +565,7 @@ bool drawAll(const QString &dirName)
                         QColor(0x45, 0x35, 0x2a), false};
 
     bool ok = true;
-    for (const Picture &pic : pictures) {
+    for (const Picture& pic : pictures) {
         const QString file(pic.file);
         QImage img;
         QString why;
@@ -594,9 +601,12 @@ bool sameAspect(QSize a, QSize b)
     return std::abs(ra / rb - 1) <= 0.01;
 }
 
-bool isDark(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 3 * 100; }
+bool isDark(QRgb c)
+{
+    return qRed(c) + qGreen(c) + qBlue(c) < 3 * 100;
+}
 
-QStringList checkOne(const QString &dirName, const Picture &pic)
+QStringList checkOne(const QString& dirName, const Picture& pic)
 {
     QStringList faults;
     const QString path = QDir(dirName).filePath(pic.file);
@@ -613,10 +623,16 @@ QStringList checkOne(const QString &dirName, const Picture &pic)
     const QSize sz = img.size();
     if (pic.fit == Fit::Stretched && !sameAspect(sz, pic.label))
         faults << QStringLiteral("%1 x %2 is not at the %3 : %4 of its label")
-                      .arg(sz.width()).arg(sz.height()).arg(pic.label.width()).arg(pic.label.height());
+                      .arg(sz.width())
+                      .arg(sz.height())
+                      .arg(pic.label.width())
+                      .arg(pic.label.height());
     if (pic.fit == Fit::Unscaled && (sz.width() > pic.label.width() || sz.height() > pic.label.height()))
         faults << QStringLiteral("%1 x %2 is cut off by its label of at most %3 x %4")
-                      .arg(sz.width()).arg(sz.height()).arg(pic.label.width()).arg(pic.label.height());
+                      .arg(sz.width())
+                      .arg(sz.height())
+                      .arg(pic.label.width())
+                      .arg(pic.label.height());
 
     // Count what is drawn: pixels that differ from the corner's colour.
     const QRgb corner = img.pixel(0, 0);
@@ -663,11 +679,11 @@ QStringList checkOne(const QString &dirName, const Picture &pic)
     return faults;
 }
 
-bool checkAll(const QString &dirName)
+bool checkAll(const QString& dirName)
 {
     bool ok = true;
-    for (const Picture &pic : pictures) {
-        for (const QString &fault : checkOne(dirName, pic)) {
+    for (const Picture& pic : pictures) {
+        for (const QString& fault : checkOne(dirName, pic)) {
             err() << pic.file << ": " << fault << "\n";
             ok = false;
         }
@@ -679,7 +695,7 @@ bool checkAll(const QString &dirName)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // Nothing is shown, so no display is needed, whatever the caller's settings.
     qputenv("QT_QPA_PLATFORM", "offscreen");

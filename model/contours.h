@@ -23,8 +23,7 @@ extern const double contourLevels[contourCount][contourNodeCount];
 
 // One sampled contour: keys are the frequencies 30, 31, ..., 14000 Hz (as
 // doubles), values the levels in dB; entry j belongs to 30 + j Hz.
-struct SampledContour
-{
+struct SampledContour {
     QVector<double> keys;
     QVector<double> values;
 };

@@ -13,8 +13,7 @@
 //   s_i(t) = a + b*(t - x) + (c/2)*(t - x)^2 + (d/6)*(t - x)^3.
 // Node 0 carries only a = y_0, c = 0 and x = x_0; its b and d are 0 here
 // (nothing reads them).
-struct SplineNode
-{
+struct SplineNode {
     double a; // function value y at the node
     double b; // first-derivative coefficient of the node's cubic
     double c; // second derivative at the node

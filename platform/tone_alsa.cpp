@@ -22,14 +22,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned requestedLatencyUs = 40000;  // small enough that the tone starts promptly
+constexpr unsigned requestedLatencyUs = 40000; // small enough that the tone starts promptly
 constexpr snd_pcm_uframes_t pieceFrames = toneSampleRate * 5 / 1000;
-constexpr int maxFailedWrites = 8;  // in a row, each followed by a recovery
+constexpr int maxFailedWrites = 8; // in a row, each followed by a recovery
 // A real device plays out its buffer after the last write, and its first
 // open may be slow; a session later than this past the tone's end is stuck.
 constexpr std::chrono::milliseconds sessionGrace(150);
 
-ToneProbe* probe = nullptr;  // only the calling thread uses it
+ToneProbe* probe = nullptr; // only the calling thread uses it
 
 // ALSA reports errors on stderr by default; the presentation must stay quiet.
 void silentAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -58,9 +58,9 @@ struct Sessions {
     std::mutex mutex;
     std::condition_variable ended;
     bool running = false;
-    std::uint64_t started = 0;   // sessions started so far
-    std::uint64_t finished = 0;  // the last one that finished
-    Outcome outcome;             // and what it did
+    std::uint64_t started = 0;  // sessions started so far
+    std::uint64_t finished = 0; // the last one that finished
+    Outcome outcome;            // and what it did
 };
 
 Sessions& sessions()
@@ -93,8 +93,8 @@ private:
 
 // Writes all of the tone; false as soon as the device fails beyond recovery,
 // or once the caller has stopped waiting.
-bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
-               Clock::time_point start, Clock::time_point giveUp, Outcome& outcome)
+bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total, Clock::time_point start,
+               Clock::time_point giveUp, Outcome& outcome)
 {
     std::int16_t piece[pieceFrames];
     int failedWrites = 0;
@@ -107,8 +107,7 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
         while (offset < count) {
             if (outcome.firstWriteMs < 0.0)
                 outcome.firstWriteMs = msBetween(start, Clock::now());
-            const snd_pcm_sframes_t r =
-                snd_pcm_writei(pcm, piece + offset, snd_pcm_uframes_t(count - offset));
+            const snd_pcm_sframes_t r = snd_pcm_writei(pcm, piece + offset, snd_pcm_uframes_t(count - offset));
             if (r > 0) {
                 offset += std::uint64_t(r);
                 failedWrites = 0;
@@ -126,15 +125,16 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total,
     return err >= 0 || err == -EPIPE;
 }
 
-Outcome playOnDevice(const std::string& pcmName, unsigned frequencyHz, std::uint64_t total,
-                     Clock::time_point start, Clock::time_point giveUp)
+Outcome playOnDevice(const std::string& pcmName, unsigned frequencyHz, std::uint64_t total, Clock::time_point start,
+                     Clock::time_point giveUp)
 {
     Outcome outcome;
     Pcm pcm(pcmName.c_str());
     if (!pcm.get())
         return outcome;
-    if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           1, toneSampleRate, 1, requestedLatencyUs) < 0)
+    if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, toneSampleRate, 1,
+                           requestedLatencyUs)
+        < 0)
         return outcome;
     snd_pcm_uframes_t buffer = 0;
     snd_pcm_uframes_t period = 0;
@@ -155,8 +155,8 @@ void blockSigpipe()
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-void runSession(std::uint64_t id, const std::string pcmName, unsigned frequencyHz,
-                std::uint64_t total, Clock::time_point start, Clock::time_point giveUp)
+void runSession(std::uint64_t id, const std::string pcmName, unsigned frequencyHz, std::uint64_t total,
+                Clock::time_point start, Clock::time_point giveUp)
 {
     blockSigpipe();
     const Outcome outcome = playOnDevice(pcmName, frequencyHz, total, start, giveUp);
@@ -169,8 +169,8 @@ void runSession(std::uint64_t id, const std::string pcmName, unsigned frequencyH
 }
 
 // Plays the tone in a new session and waits for it until giveUp.
-bool playInSession(const char* pcmName, unsigned frequencyHz, std::uint64_t total,
-                   Clock::time_point start, Clock::time_point giveUp)
+bool playInSession(const char* pcmName, unsigned frequencyHz, std::uint64_t total, Clock::time_point start,
+                   Clock::time_point giveUp)
 {
     Sessions& s = sessions();
     std::unique_lock<std::mutex> lock(s.mutex);
@@ -180,9 +180,8 @@ bool playInSession(const char* pcmName, unsigned frequencyHz, std::uint64_t tota
         return false;
     const std::uint64_t id = ++s.started;
     try {
-        std::thread(runSession, id, std::string(pcmName), frequencyHz, total, start, giveUp)
-            .detach();
-    } catch (...) {  // no thread to be had: no tone this time
+        std::thread(runSession, id, std::string(pcmName), frequencyHz, total, start, giveUp).detach();
+    } catch (...) { // no thread to be had: no tone this time
         return false;
     }
     s.running = true;
@@ -215,8 +214,7 @@ bool playToneOn(const char* pcmName, unsigned frequencyHz, unsigned durationMs)
     bool played = false;
     if (pcmName && tonePlayable(frequencyHz)) {
         silenceAlsa();
-        played = playInSession(pcmName, frequencyHz, toneFrames(durationMs), start,
-                               end + sessionGrace);
+        played = playInSession(pcmName, frequencyHz, toneFrames(durationMs), start, end + sessionGrace);
     }
     // A file or a failed device is done long before the tone would be;
     // the caller's timing must not depend on that.

@@ -29,8 +29,8 @@ std::uint64_t toneFadeFrames(unsigned frequencyHz, std::uint64_t totalFrames)
 }
 
 // The phase is taken from whole numbers, so it does not drift over long tones.
-void fillTone(unsigned frequencyHz, std::uint64_t totalFrames, std::uint64_t first,
-              std::int16_t* out, std::size_t count)
+void fillTone(unsigned frequencyHz, std::uint64_t totalFrames, std::uint64_t first, std::int16_t* out,
+              std::size_t count)
 {
     const bool playable = tonePlayable(frequencyHz);
     const std::uint64_t fade = toneFadeFrames(frequencyHz, totalFrames);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 constexpr unsigned toneSampleRate = 48000;
-constexpr double tonePeakLevel = 0.25;  // of full scale: audible, never harsh
+constexpr double tonePeakLevel = 0.25; // of full scale: audible, never harsh
 
 // A tone needs a frequency above 0 and below half the sample rate.
 constexpr bool tonePlayable(unsigned frequencyHz)
@@ -27,5 +27,5 @@ std::uint64_t toneFadeFrames(unsigned frequencyHz, std::uint64_t totalFrames);
 // on. Pieces written one after the other make the same tone as one call.
 // Frames at or past the end, and all of a tone that is not playable, are
 // silence.
-void fillTone(unsigned frequencyHz, std::uint64_t totalFrames, std::uint64_t first,
-              std::int16_t* out, std::size_t count);
+void fillTone(unsigned frequencyHz, std::uint64_t totalFrames, std::uint64_t first, std::int16_t* out,
+              std::size_t count);

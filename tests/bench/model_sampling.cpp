@@ -34,7 +34,8 @@ class BenchModelSampling : public QObject
 private slots:
     void startUpSampling()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             sampleStartUpContours();
         }
     }

@@ -50,8 +50,7 @@ double bareOpenMs(const char* pcm)
     snd_pcm_t* handle = nullptr;
     if (snd_pcm_open(&handle, pcm, SND_PCM_STREAM_PLAYBACK, 0) < 0)
         return -1.0;
-    snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, 48000,
-                       1, 40000);
+    snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, 48000, 1, 40000);
     const double ms = timer.nsecsElapsed() / 1e6;
     snd_pcm_close(handle);
     return ms;
@@ -89,9 +88,8 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         QCOMPARE(::mkfifo(QFile::encodeName(dir_.filePath("fifo")).constData(), 0600), 0);
-        QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"),
-                              alsaFilePcm("bench", dir_.filePath("bench.wav"), "wav") +
-                                  alsaFilePcm("fifo", dir_.filePath("fifo"), "raw")));
+        QVERIFY(useAlsaConfig(dir_.filePath("asound.conf"), alsaFilePcm("bench", dir_.filePath("bench.wav"), "wav")
+                                                                + alsaFilePcm("fifo", dir_.filePath("fifo"), "raw")));
         snd_lib_error_set_handler(silentAlsaError);
     }
 
@@ -102,8 +100,7 @@ private slots:
         QVERIFY(c.played);
         std::printf("FIGURE tone_latency: first call in the process: first write %.3f ms, "
                     "latency asked %u us, granted %u us, length %.3f ms for 300 ms\n",
-                    c.probe.firstWriteMs, c.probe.requestedLatencyUs, c.probe.grantedLatencyUs,
-                    c.totalMs);
+                    c.probe.firstWriteMs, c.probe.requestedLatencyUs, c.probe.grantedLatencyUs, c.totalMs);
         std::fflush(stdout);
     }
 
@@ -138,8 +135,7 @@ private slots:
         std::printf("FIGURE tone_latency: %4u ms x %2d: first write median %.3f ms (min %.3f, max %.3f; "
                     "goal <= 10); latency asked %u us, granted %u us (goal <= 50000); "
                     "length - duration median %+.3f ms (min %+.3f, max %+.3f; goal within +-10)\n",
-                    durationMs, runs, fw.median, fw.min, fw.max, asked, granted, ov.median, ov.min,
-                    ov.max);
+                    durationMs, runs, fw.median, fw.min, fw.max, asked, granted, ov.median, ov.min, ov.max);
         std::fflush(stdout);
     }
 
@@ -181,7 +177,8 @@ private slots:
 
     void shortToneCall()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             playToneOn("bench", 1000, 20);
         }
     }

@@ -36,7 +36,10 @@
 
 namespace {
 
-double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double ms(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 void settle()
 {
@@ -195,10 +198,11 @@ private slots:
                     "max %.2f; %.3f of a full replot (goal <= 16.7 ms)\n",
                     choice, int(choices.size()), *std::min_element(choices.begin(), choices.end()),
                     *std::max_element(choices.begin(), choices.end()), choice / replot);
-        std::printf("FIGURE window_paths: level choice, first of each level in a fresh window: median %.2f ms, max %.2f ms; "
-                    "%.3f of a full replot\n",
-                    median(firstChoices), *std::max_element(firstChoices.begin(), firstChoices.end()),
-                    median(firstChoices) / replot);
+        std::printf(
+            "FIGURE window_paths: level choice, first of each level in a fresh window: median %.2f ms, max %.2f ms; "
+            "%.3f of a full replot\n",
+            median(firstChoices), *std::max_element(firstChoices.begin(), firstChoices.end()),
+            median(firstChoices) / replot);
         std::printf("FIGURE window_paths: whole press event right after a level choice: median %.3f ms over %d, "
                     "max %.3f ms\n",
                     median(pressAfterChoice), int(pressAfterChoice.size()),
@@ -248,9 +252,10 @@ private slots:
         }();
         std::printf("FIGURE window_paths: listening plot %dx%d, full replot %.2f ms\n", plot->width(), plot->height(),
                     replot);
-        std::printf("FIGURE window_paths: Start click to the first tone call: first press %.2f ms, later presses median "
-                    "%.2f ms (goal <= 5 ms with the tone layer's own start); %.3f of a full replot\n",
-                    firstPressStart[0], median(starts), median(starts) / replot);
+        std::printf(
+            "FIGURE window_paths: Start click to the first tone call: first press %.2f ms, later presses median "
+            "%.2f ms (goal <= 5 ms with the tone layer's own start); %.3f of a full replot\n",
+            firstPressStart[0], median(starts), median(starts) / replot);
         std::printf("FIGURE window_paths: from one tone call to the next, less the tone: median %.2f ms over %d "
                     "(goal <= 10 ms); %.3f of a full replot\n",
                     median(gaps), int(gaps.size()), median(gaps) / replot);

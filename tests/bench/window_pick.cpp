@@ -52,14 +52,16 @@ private slots:
         // A drag: the button is held and every movement picks.
         QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, QPoint(left, row));
         for (int i = 0; i < 20; ++i) { // warm-up
-            QMouseEvent move(QEvent::MouseMove, QPointF(columnOf(i), row), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(columnOf(i), row), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(plot, &move);
         }
         std::vector<double> dragMs;
         paints.count = 0;
         QElapsedTimer timer;
         for (int i = 0; i < runs; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(columnOf(i), row), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(columnOf(i), row), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             timer.start();
             QApplication::sendEvent(plot, &move);
             dragMs.push_back(elapsedMs(timer));

@@ -63,13 +63,17 @@ long long monotonicNs()
 class FirstFrame : public QObject
 {
 public:
-    explicit FirstFrame(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    explicit FirstFrame(QWidget* window)
+        : window_(window)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!seen_ && watched == window_ && event->type() == QEvent::Paint &&
-            window_->size() == window_->screen()->size()) {
+        if (!seen_ && watched == window_ && event->type() == QEvent::Paint
+            && window_->size() == window_->screen()->size()) {
             seen_ = true;
             QTimer::singleShot(0, [] {
                 QCoreApplication::processEvents();
@@ -109,11 +113,11 @@ void click(QWidget* window, const char* name)
 // Every page once, as a user reaches them from the title page.
 void showEveryPage(QWidget* w)
 {
-    for (const char* button : {"pushButton_2", "pushButton_6",                  // contours
-                               "pushButton", "pushButton_5", "pushButton_3",    // warning, listening
+    for (const char* button : {"pushButton_2", "pushButton_6",                   // contours
+                               "pushButton", "pushButton_5", "pushButton_3",     // warning, listening
                                "pushButton_7", "pushButton_13", "pushButton_17", // definitions, loudness level
-                               "pushButton_11", "pushButton_10",                // authors
-                               "pushButton_20", "pushButton_19"})               // decibel scale
+                               "pushButton_11", "pushButton_10",                 // authors
+                               "pushButton_20", "pushButton_19"})                // decibel scale
         click(w, button);
 }
 
@@ -183,7 +187,7 @@ int series(const char* self, int runs)
                 else if (parts[0] == "CONSTRUCTED")
                     figures[kind]["built"].push_back(parts[1].toDouble());
                 else
-                    figures[kind][parts[0]].push_back(parts[1].toDouble() / 1024.0);  // kB to MB
+                    figures[kind][parts[0]].push_back(parts[1].toDouble() / 1024.0); // kB to MB
             }
         }
     auto m = [&](const QByteArray& kind, const char* what) { return median(figures[kind][what]); };
@@ -218,7 +222,9 @@ int main(int argc, char** argv)
     // shown apart from the ones after it.
     QElapsedTimer timer;
     timer.start();
-    { MainWindow window(nullptr); }
+    {
+        MainWindow window(nullptr);
+    }
     const double coldMs = timer.nsecsElapsed() / 1e6;
     std::vector<double> warm;
     for (int i = 0; i < 9; ++i) {

@@ -59,8 +59,7 @@ QPoint centreOf(const QWidget* w)
 // A left click at a screen position, through the X server.
 bool xClickAt(QPoint global)
 {
-    return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()),
-                    "click", "1"});
+    return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"});
 }
 
 bool xClick(const QWidget* w)
@@ -104,25 +103,40 @@ int differingPixels(const QImage& a, const QImage& b)
     return n;
 }
 
-bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; }
-bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80; }
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+bool isYellow(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80;
+}
 
 // Takes pictures of one screen region, one after another, until stopped.
 class ScreenRecorder
 {
 public:
-    ScreenRecorder(const QRect& region, const QString& folder) : region_(region), folder_(folder) {}
+    ScreenRecorder(const QRect& region, const QString& folder)
+        : region_(region)
+        , folder_(folder)
+    {
+    }
     ~ScreenRecorder() { stop(); }
 
     void start()
     {
         thread_ = std::thread([this] {
             const QByteArray geometry = QStringLiteral("%1x%2+%3+%4")
-                                            .arg(region_.width()).arg(region_.height())
-                                            .arg(region_.x()).arg(region_.y()).toLatin1();
+                                            .arg(region_.width())
+                                            .arg(region_.height())
+                                            .arg(region_.x())
+                                            .arg(region_.y())
+                                            .toLatin1();
             for (int n = 0; !stop_ && n < 400; ++n) {
-                const QByteArray file = QStringLiteral("%1/%2.ppm").arg(folder_).arg(n, 3, 10, QLatin1Char('0')).toLocal8Bit();
-                const QByteArray command = "import -window root -crop " + geometry + " +repage ppm:" + file + " 2>/dev/null";
+                const QByteArray file =
+                    QStringLiteral("%1/%2.ppm").arg(folder_).arg(n, 3, 10, QLatin1Char('0')).toLocal8Bit();
+                const QByteArray command =
+                    "import -window root -crop " + geometry + " +repage ppm:" + file + " 2>/dev/null";
                 if (std::system(command.constData()) == 0)
                     ++count_;
             }
@@ -168,7 +182,11 @@ private slots:
     void cleanupTestCase();
 
 private:
-    template <class T> T* find(const char* name) { return child<T>(window, name); }
+    template <class T>
+    T* find(const char* name)
+    {
+        return child<T>(window, name);
+    }
     bool goTo(const QStringList& buttons);
     void saveShot(const QString& name);
 
@@ -231,14 +249,17 @@ void EndToEndTest::saveShot(const QString& name)
     parkPointer();
     QTest::qWait(300);
     const QImage screen = screenImage();
-    const QString file = QStringLiteral("%1/%2_%3_%4.png").arg(shotFolder(), QLatin1String(editionName()))
-                             .arg(shotNumber++, 2, 10, QLatin1Char('0')).arg(name);
+    const QString file = QStringLiteral("%1/%2_%3_%4.png")
+                             .arg(shotFolder(), QLatin1String(editionName()))
+                             .arg(shotNumber++, 2, 10, QLatin1Char('0'))
+                             .arg(name);
     QVERIFY2(screen.save(file), qPrintable(file));
     const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int differing = differingPixels(screen, painted);
-    QVERIFY2(differing < screen.width() * screen.height() / 200,
-             qPrintable(QStringLiteral("%1: %2 pixels on screen differ from the window's own rendering")
-                            .arg(file).arg(differing)));
+    QVERIFY2(
+        differing < screen.width() * screen.height() / 200,
+        qPrintable(
+            QStringLiteral("%1: %2 pixels on screen differ from the window's own rendering").arg(file).arg(differing)));
 }
 
 void EndToEndTest::fullScreenOnTitlePage()
@@ -288,7 +309,8 @@ void EndToEndTest::everyPageAndBack_data()
     QTest::newRow("contours") << QStringList{"pushButton_2"} << 2 << 0 << "pushButton_6";
     QTest::newRow("definitions") << QStringList{"pushButton_7"} << 3 << 0 << "pushButton_8";
     QTest::newRow("loudness_level") << QStringList{"pushButton_7", "pushButton_13"} << 4 << 0 << "pushButton_17";
-    QTest::newRow("definitions_again") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3 << 0 << "pushButton_8";
+    QTest::newRow("definitions_again") << QStringList{"pushButton_7", "pushButton_13", "pushButton_16"} << 3 << 0
+                                       << "pushButton_8";
     QTest::newRow("authors") << QStringList{"pushButton_11"} << 5 << 0 << "pushButton_10";
     QTest::newRow("decibel_scale") << QStringList{"pushButton_20"} << 6 << 0 << "pushButton_19";
 }
@@ -324,7 +346,7 @@ void EndToEndTest::contourPageLevelAndDrag()
     QVERIFY(xClick(combo));
     QAbstractItemView* view = combo->view();
     QTRY_VERIFY(view->isVisible());
-    QTest::qWait(300);  // the popup may still be opening
+    QTest::qWait(300); // the popup may still be opening
     const QRect item = view->visualRect(view->model()->index(3, 0));
     // The item's row, in the middle of the popup (the view may be laid out
     // wider than the popup that shows it).
@@ -353,7 +375,8 @@ void EndToEndTest::contourPageLevelAndDrag()
         const QPoint p = plot->mapToGlobal(QPoint(from + (to - from) * step / 10, y));
         drag << "mousemove" << QString::number(p.x()) << QString::number(p.y());
     }
-    drag << "mouseup" << "1";
+    drag << "mouseup"
+         << "1";
     QVERIFY(xdotool(drag));
 
     const double picked = x->pixelToCoord(to);
@@ -375,8 +398,8 @@ void EndToEndTest::contourPageLevelAndDrag()
     parkPointer();
     QTest::qWait(300);
     const QImage screen = screenImage();
-    const QPoint top = plot->mapToGlobal(QPoint(int(std::lround(x->coordToPixel(tracer->position->key()))),
-                                                plot->axisRect()->top() + 4));
+    const QPoint top = plot->mapToGlobal(
+        QPoint(int(std::lround(x->coordToPixel(tracer->position->key()))), plot->axisRect()->top() + 4));
     bool red = false;
     for (int dx = -2; dx <= 2; ++dx)
         red = red || isRed(screen.pixel(top.x() + dx, top.y()));
@@ -426,8 +449,8 @@ void EndToEndTest::decibelPageSourceMovesMarker()
     parkPointer();
     QTest::qWait(300);
     const QImage screen = screenImage();
-    const QPoint centre = plot->mapToGlobal(QPoint(int(std::lround(plot->xAxis->coordToPixel(1000))),
-                                                   int(std::lround(plot->yAxis2->coordToPixel(120)))));
+    const QPoint centre = plot->mapToGlobal(
+        QPoint(int(std::lround(plot->xAxis->coordToPixel(1000))), int(std::lround(plot->yAxis2->coordToPixel(120)))));
     QVERIFY2(isYellow(screen.pixel(centre)), "no yellow marker centre at 120 dB on screen");
     QVERIFY2(isRed(screen.pixel(centre + QPoint(0, -8))), "no red marker ring at 120 dB on screen");
     saveShot("decibel_scale_pain_threshold");
@@ -453,7 +476,8 @@ void EndToEndTest::listeningPageSoundsForReal()
     QStringList drag{"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"};
     for (int step = 1; step <= 5; ++step)
         drag << "mousemove" << QString::number(grip.x() + 40 * step) << QString::number(grip.y());
-    drag << "mouseup" << "1";
+    drag << "mouseup"
+         << "1";
     QVERIFY(xdotool(drag));
     QTRY_VERIFY(slider->sliderPosition() != 1000);
     QTest::qWait(300);
@@ -485,22 +509,30 @@ void EndToEndTest::listeningPageSoundsForReal()
     QCOMPARE(plot->graphCount(), 21);
     QCOMPARE(plot->graph(10)->data()->begin()->key, 1850.0);
     for (int g = 5; g < 21; ++g)
-        QVERIFY2(plot->graph(g)->pen().color() == Qt::black,
-                 qPrintable(QStringLiteral("graph %1 is %2 after the tones").arg(g).arg(plot->graph(g)->pen().color().name())));
+        QVERIFY2(
+            plot->graph(g)->pen().color() == Qt::black,
+            qPrintable(
+                QStringLiteral("graph %1 is %2 after the tones").arg(g).arg(plot->graph(g)->pen().color().name())));
 
     // The sound: Play's tone, then the eight, one file per call.
-    struct Expected { int frequency; int ms; QString file; };
+    struct Expected {
+        int frequency;
+        int ms;
+        QString file;
+    };
     QVector<Expected> expected{{position, 1500, first}};
     for (int i = 0; i < 8; ++i)
-        expected.append({toneFrequencies[i], 3000, QStringLiteral("%1.%2").arg(first).arg(i + 1, 4, 10, QLatin1Char('0'))});
+        expected.append(
+            {toneFrequencies[i], 3000, QStringLiteral("%1.%2").arg(first).arg(i + 1, 4, 10, QLatin1Char('0'))});
     QCOMPARE(QDir(tones).entryList({"out.wav*"}, QDir::Files).size(), expected.size());
     for (const Expected& e : expected) {
         const WavFile wav = readWav(e.file);
         QVERIFY2(wav.error.isEmpty(), qPrintable(e.file + ": " + wav.error));
         QVERIFY(wav.sampleRate > 0);
         const double ms = 1000.0 * wav.samples.size() / wav.sampleRate;
-        QVERIFY2(std::abs(ms - e.ms) <= 10, qPrintable(QStringLiteral("%1: %2 ms, not %3").arg(e.file).arg(ms).arg(e.ms)));
-        const int margin = wav.sampleRate / 20;  // clear of the fades
+        QVERIFY2(std::abs(ms - e.ms) <= 10,
+                 qPrintable(QStringLiteral("%1: %2 ms, not %3").arg(e.file).arg(ms).arg(e.ms)));
+        const int margin = wav.sampleRate / 20; // clear of the fades
         const double f = zeroCrossingFrequency(wav.samples, margin, wav.samples.size() - margin, wav.sampleRate);
         QVERIFY2(std::abs(f - e.frequency) <= 0.005 * e.frequency,
                  qPrintable(QStringLiteral("%1: %2 Hz, not %3 Hz").arg(e.file).arg(f).arg(e.frequency)));
@@ -508,8 +540,10 @@ void EndToEndTest::listeningPageSoundsForReal()
     // One tone after the other in real time: each call opened its file
     // about 3 s after the one before.
     for (int i = 2; i < expected.size(); ++i) {
-        const qint64 gap = QFileInfo(expected[i - 1].file).lastModified().msecsTo(QFileInfo(expected[i].file).lastModified());
-        QVERIFY2(gap >= 2900 && gap <= 3800, qPrintable(QStringLiteral("%1 ms between tones %2 and %3").arg(gap).arg(i - 1).arg(i)));
+        const qint64 gap =
+            QFileInfo(expected[i - 1].file).lastModified().msecsTo(QFileInfo(expected[i].file).lastModified());
+        QVERIFY2(gap >= 2900 && gap <= 3800,
+                 qPrintable(QStringLiteral("%1 ms between tones %2 and %3").arg(gap).arg(i - 1).arg(i)));
     }
 
     // While each tone sounded, its dot was a red ring with a yellow centre on
@@ -531,10 +565,12 @@ void EndToEndTest::listeningPageSoundsForReal()
         }
         if (lit < 0)
             continue;
-        QVERIFY2(lit >= lastTone, qPrintable(QStringLiteral("%1: dot %2 lit after dot %3").arg(file).arg(lit).arg(lastTone)));
+        QVERIFY2(lit >= lastTone,
+                 qPrintable(QStringLiteral("%1: dot %2 lit after dot %3").arg(file).arg(lit).arg(lastTone)));
         if (lit != lastTone) {
             seen << lit;
-            image.save(QStringLiteral("%1/%2_listening_tone_%3.png").arg(shotFolder(), QLatin1String(editionName())).arg(lit));
+            image.save(
+                QStringLiteral("%1/%2_listening_tone_%3.png").arg(shotFolder(), QLatin1String(editionName())).arg(lit));
         }
         lastTone = lit;
     }

@@ -12,8 +12,7 @@
 
 static_assert(!std::is_copy_constructible<CubicSpline>::value, "never copied");
 static_assert(!std::is_copy_assignable<CubicSpline>::value, "never assigned");
-static_assert(std::is_standard_layout<SplineNode>::value && sizeof(SplineNode) == 5 * sizeof(double),
-              "five doubles");
+static_assert(std::is_standard_layout<SplineNode>::value && sizeof(SplineNode) == 5 * sizeof(double), "five doubles");
 
 namespace {
 
@@ -30,8 +29,7 @@ void checkEmpty(const CubicSpline& s)
 {
     QVERIFY(s.isEmpty());
     QCOMPARE(s.size(), 0u);
-    for (double x : {-1e300, -1.0, 0.0, 0.5, 1.0, 2.0, 1e300,
-                     std::numeric_limits<double>::infinity()})
+    for (double x : {-1e300, -1.0, 0.0, 0.5, 1.0, 2.0, 1e300, std::numeric_limits<double>::infinity()})
         QVERIFY(std::isnan(s.value(x)));
 }
 

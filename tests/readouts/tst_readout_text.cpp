@@ -36,13 +36,41 @@ void ReadoutTextTest::levelValues_data()
     QTest::addColumn<QString>("intensity0");
     QTest::addColumn<QString>("pressure");
 
-    QTest::newRow("-7") << -7.0 << "-7.00" << "-7" << "2.00E-13" << "2E-13" << "9.12E-06";
-    QTest::newRow("0") << 0.0 << "0.00" << "0" << "1.00E-12" << "1E-12" << "2.04E-05";
-    QTest::newRow("10") << 10.0 << "10.00" << "10" << "1.00E-11" << "1E-11" << "6.46E-05";
-    QTest::newRow("60") << 60.0 << "60.00" << "60" << "1.00E-06" << "1E-06" << "2.04E-02";
-    QTest::newRow("120") << 120.0 << "120.00" << "120" << "1.00E+00" << "1E+00" << "2.04E+01";
-    QTest::newRow("129") << 129.0 << "129.00" << "129" << "7.94E+00" << "8E+00" << "5.76E+01";
-    QTest::newRow("200") << 200.0 << "200.00" << "200" << "1.00E+08" << "1E+08" << "2.04E+05";
+    QTest::newRow("-7") << -7.0 << "-7.00"
+                        << "-7"
+                        << "2.00E-13"
+                        << "2E-13"
+                        << "9.12E-06";
+    QTest::newRow("0") << 0.0 << "0.00"
+                       << "0"
+                       << "1.00E-12"
+                       << "1E-12"
+                       << "2.04E-05";
+    QTest::newRow("10") << 10.0 << "10.00"
+                        << "10"
+                        << "1.00E-11"
+                        << "1E-11"
+                        << "6.46E-05";
+    QTest::newRow("60") << 60.0 << "60.00"
+                        << "60"
+                        << "1.00E-06"
+                        << "1E-06"
+                        << "2.04E-02";
+    QTest::newRow("120") << 120.0 << "120.00"
+                         << "120"
+                         << "1.00E+00"
+                         << "1E+00"
+                         << "2.04E+01";
+    QTest::newRow("129") << 129.0 << "129.00"
+                         << "129"
+                         << "7.94E+00"
+                         << "8E+00"
+                         << "5.76E+01";
+    QTest::newRow("200") << 200.0 << "200.00"
+                         << "200"
+                         << "1.00E+08"
+                         << "1E+08"
+                         << "2.04E+05";
 }
 
 void ReadoutTextTest::levelValues()
@@ -107,9 +135,7 @@ void ReadoutTextTest::pageTexts_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("expected");
-    const auto list = [](const ReadoutTexts& t) {
-        return QStringList{t.frequency, t.level, t.intensity, t.pressure};
-    };
+    const auto list = [](const ReadoutTexts& t) { return QStringList{t.frequency, t.level, t.intensity, t.pressure}; };
 
     QTest::newRow("contour page, 999.6 Hz at -7 dB")
         << list(contourReadoutTexts(999.6, -7))

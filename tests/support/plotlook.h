@@ -60,8 +60,10 @@ inline QString firstDifference(const QCPGraph* graph, const QVector<double>& key
         if (it->key != keys[j] || it->value != values[j])
             return QStringLiteral("point %1 is (%2, %3), (%4, %5) expected")
                 .arg(j)
-                .arg(it->key, 0, 'g', 17).arg(it->value, 0, 'g', 17)
-                .arg(keys[j], 0, 'g', 17).arg(values[j], 0, 'g', 17);
+                .arg(it->key, 0, 'g', 17)
+                .arg(it->value, 0, 'g', 17)
+                .arg(keys[j], 0, 'g', 17)
+                .arg(values[j], 0, 'g', 17);
     return QString();
 }
 

@@ -93,13 +93,20 @@ inline QString fontText(const QWidget* widget, const QWidget* window)
 inline QString policyName(QSizePolicy::Policy policy)
 {
     switch (policy) {
-    case QSizePolicy::Fixed: return QStringLiteral("Fixed");
-    case QSizePolicy::Minimum: return QStringLiteral("Minimum");
-    case QSizePolicy::Maximum: return QStringLiteral("Maximum");
-    case QSizePolicy::Preferred: return QStringLiteral("Preferred");
-    case QSizePolicy::Expanding: return QStringLiteral("Expanding");
-    case QSizePolicy::MinimumExpanding: return QStringLiteral("MinimumExpanding");
-    case QSizePolicy::Ignored: return QStringLiteral("Ignored");
+    case QSizePolicy::Fixed:
+        return QStringLiteral("Fixed");
+    case QSizePolicy::Minimum:
+        return QStringLiteral("Minimum");
+    case QSizePolicy::Maximum:
+        return QStringLiteral("Maximum");
+    case QSizePolicy::Preferred:
+        return QStringLiteral("Preferred");
+    case QSizePolicy::Expanding:
+        return QStringLiteral("Expanding");
+    case QSizePolicy::MinimumExpanding:
+        return QStringLiteral("MinimumExpanding");
+    case QSizePolicy::Ignored:
+        return QStringLiteral("Ignored");
     }
     return QString::number(int(policy));
 }
@@ -114,9 +121,12 @@ inline QString sizePolicyText(const QSizePolicy& policy)
 
 inline QString alignmentText(Qt::Alignment alignment)
 {
-    struct Word { Qt::AlignmentFlag flag; const char* word; };
-    const Word words[] = {{Qt::AlignLeft, "left"}, {Qt::AlignRight, "right"}, {Qt::AlignHCenter, "hcenter"},
-                          {Qt::AlignTop, "top"}, {Qt::AlignBottom, "bottom"}, {Qt::AlignVCenter, "vcenter"}};
+    struct Word {
+        Qt::AlignmentFlag flag;
+        const char* word;
+    };
+    const Word words[] = {{Qt::AlignLeft, "left"}, {Qt::AlignRight, "right"},   {Qt::AlignHCenter, "hcenter"},
+                          {Qt::AlignTop, "top"},   {Qt::AlignBottom, "bottom"}, {Qt::AlignVCenter, "vcenter"}};
     QStringList parts;
     Qt::Alignment rest = alignment;
     for (const Word& w : words) {
@@ -173,8 +183,8 @@ inline QStringList layoutItems(QLayout* layout)
             entry += QStringLiteral(" [%1]").arg(alignmentText(item->alignment()));
         if (QWidget* widget = item->widget())
             if (widget->parentWidget() != layout->parentWidget())
-                entry += QStringLiteral(" on ") + (widget->parentWidget() ? widget->parentWidget()->objectName()
-                                                                          : QStringLiteral("nothing"));
+                entry += QStringLiteral(" on ")
+                         + (widget->parentWidget() ? widget->parentWidget()->objectName() : QStringLiteral("nothing"));
         entries << entry;
     }
     return entries;
@@ -278,7 +288,7 @@ inline QVariant axisSetting(const QCPAxis* axis, const QString& setting, QString
             return ticker->tickCount();
         if (setting == QLatin1String("ticker.strategy"))
             return QString::fromLatin1(ticker->tickStepStrategy() == QCPAxisTicker::tssReadability ? "readability"
-                                                                                                 : "meetTickCount");
+                                                                                                   : "meetTickCount");
         if (log && setting == QLatin1String("ticker.logBase"))
             return log->logBase();
         if (log && setting == QLatin1String("ticker.subTickCount"))
@@ -298,13 +308,14 @@ inline QVariant widgetSetting(QWidget* window, const QWidget* widget, const QStr
     if (setting == QLatin1String("parent"))
         return widget->parentWidget() ? widget->parentWidget()->objectName() : QStringLiteral("none");
     if (setting == QLatin1String("layout"))
-        return widget->layout() ? QStringLiteral("%1 %2").arg(QLatin1String(widget->layout()->metaObject()->className()),
-                                                              widget->layout()->objectName())
+        return widget->layout() ? QStringLiteral("%1 %2").arg(
+                   QLatin1String(widget->layout()->metaObject()->className()), widget->layout()->objectName())
                                 : QStringLiteral("none");
     if (setting == QLatin1String("page")) {
         auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
-        return stack ? QStringLiteral("%1 %2").arg(stack->objectName()).arg(stack->indexOf(const_cast<QWidget*>(widget)))
-                     : QStringLiteral("none");
+        return stack
+                   ? QStringLiteral("%1 %2").arg(stack->objectName()).arg(stack->indexOf(const_cast<QWidget*>(widget)))
+                   : QStringLiteral("none");
     }
     if (setting == QLatin1String("children")) {
         QStringList names;
@@ -337,7 +348,10 @@ inline QString valueText(const QVariant& value)
         const QPen pen = value.value<QPen>();
         return QStringLiteral("pen %1, width %2, style %3, cap %4, join %5, brush style %6%7")
             .arg(pen.color().name(QColor::HexArgb), exact(pen.widthF()))
-            .arg(int(pen.style())).arg(int(pen.capStyle())).arg(int(pen.joinStyle())).arg(int(pen.brush().style()))
+            .arg(int(pen.style()))
+            .arg(int(pen.capStyle()))
+            .arg(int(pen.joinStyle()))
+            .arg(int(pen.brush().style()))
             .arg(pen.isCosmetic() ? QStringLiteral(", cosmetic") : QString());
     }
     case QMetaType::QColor:

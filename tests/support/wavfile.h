@@ -11,11 +11,11 @@
 #include <cstdint>
 
 struct WavFile {
-    QString error;  // empty when the file was read
+    QString error; // empty when the file was read
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    QVector<double> samples;  // first channel, as a fraction of full scale
+    QVector<double> samples; // first channel, as a fraction of full scale
 };
 
 inline std::uint32_t readLe(const QByteArray& b, int at, int bytes)
@@ -104,8 +104,7 @@ struct SineFit {
     double amplitude() const { return std::hypot(a, b); }
 };
 
-inline SineFit fitSine(const QVector<double>& s, int from, int to, double frequencyHz,
-                       int sampleRate)
+inline SineFit fitSine(const QVector<double>& s, int from, int to, double frequencyHz, int sampleRate)
 {
     SineFit fit;
     fit.w = 2.0 * std::acos(-1.0) * frequencyHz / sampleRate;

@@ -40,8 +40,8 @@ const int childExitNotPlayed = 3;
 QString alsaConfig(const QString& dir)
 {
     QString conf = alsaFilePcm("!default", dir + "/default.wav", "wav");
-    for (const char* name : {"tone40", "tone42", "tone1000", "tone1850", "tone13500", "short", "stats",
-                             "unused", "zero", "later"})
+    for (const char* name :
+         {"tone40", "tone42", "tone1000", "tone1850", "tone13500", "short", "stats", "unused", "zero", "later"})
         conf += alsaFilePcm(name, dir + "/" + name + ".wav", "wav");
     conf += alsaFilePcm("missingdir", dir + "/no/such/dir/out.wav", "wav");
     conf += alsaFilePcm("devfull", "/dev/full", "raw");
@@ -62,8 +62,7 @@ int bareAlsaChild(const char* pcm)
     snd_pcm_t* handle = nullptr;
     if (snd_pcm_open(&handle, pcm, SND_PCM_STREAM_PLAYBACK, 0) < 0)
         return childExitNotPlayed;
-    snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, 48000,
-                       1, 40000);
+    snd_pcm_set_params(handle, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, 48000, 1, 40000);
     std::int16_t silence[480] = {};
     for (int i = 0; i < 4; ++i)
         snd_pcm_writei(handle, silence, 480);
@@ -326,8 +325,7 @@ private slots:
         QCOMPARE(wav.samples.size(), int(durationMs) * 48);
         QVERIFY(peakOf(wav.samples) <= steadyPeak);
         const double step = largestEdgeStep(wav.samples, wav.samples.size());
-        QVERIFY2(step <= steadyStep,
-                 qPrintable(QString("step %1 > steady step %2").arg(step).arg(steadyStep)));
+        QVERIFY2(step <= steadyStep, qPrintable(QString("step %1 > steady step %2").arg(step).arg(steadyStep)));
     }
 
     void defaultDevice()
@@ -496,8 +494,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ALSA_CONFIG_PATH", QString::fromLocal8Bit(alsaConfigPath(dir_.filePath("fifo-default.conf"))));
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {timedToneChildFlag, "1000", QString::number(durationMs)});
+        child.start(QCoreApplication::applicationFilePath(), {timedToneChildFlag, "1000", QString::number(durationMs)});
         QVERIFY(child.waitForStarted(10000));
         if (reader == FifoReader::killed) {
             QVERIFY2(reader_->waitForReadyRead(10000), "the reader got no samples");

@@ -66,8 +66,7 @@ private slots:
         QTest::newRow("40 Hz, crest half-way into its half-cycle fade") << 40u << 48000ull << 300ull << halfCrest;
         QTest::newRow("40 Hz, first crest after the fade") << 40u << 48000ull << 1500ull << crest;
         // 30 minutes in: a phase that added up steps would have drifted.
-        QTest::newRow("1000 Hz, crest half an hour in")
-            << 1000u << 48000ull * 3600 << 48000ull * 1800 + 12 << crest;
+        QTest::newRow("1000 Hz, crest half an hour in") << 1000u << 48000ull * 3600 << 48000ull * 1800 + 12 << crest;
         QTest::newRow("one-frame tone") << 1000u << 1ull << 0ull << 0;
         // Where the sine itself is not zero.
         QTest::newRow("at the end") << 1000u << 100ull << 100ull << 0;
@@ -149,8 +148,7 @@ private slots:
             const double measured = s[n] / (crestLevel * sine);
             const double tolerance = 0.5 / (crestLevel * std::abs(sine)) + 1e-9;
             QVERIFY2(std::abs(measured - gain) <= tolerance,
-                     qPrintable(QString("frame %1 of %2: gain %3, not %4")
-                                    .arg(n).arg(total).arg(measured).arg(gain)));
+                     qPrintable(QString("frame %1 of %2: gain %3, not %4").arg(n).arg(total).arg(measured).arg(gain)));
             ++checked;
         }
         QVERIFY(checked > int(total) / 3);

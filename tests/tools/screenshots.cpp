@@ -23,8 +23,7 @@ int main(int argc, char** argv)
     }
 
     const QPalette desktop = QApplication::palette();
-    std::printf("desktop palette: text %s on %s\n",
-                qPrintable(desktop.color(QPalette::WindowText).name()),
+    std::printf("desktop palette: text %s on %s\n", qPrintable(desktop.color(QPalette::WindowText).name()),
                 qPrintable(desktop.color(QPalette::Window).name()));
 
     MainWindow window;
@@ -33,10 +32,14 @@ int main(int argc, char** argv)
 
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     auto* inner = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget_2"));
-    struct Shot { int page; int inner; const char* name; };
+    struct Shot {
+        int page;
+        int inner;
+        const char* name;
+    };
     const Shot shots[] = {
-        {0, 0, "title"}, {1, 1, "warning"}, {1, 0, "listening"}, {2, 0, "contours"},
-        {3, 0, "definitions"}, {4, 0, "loudness_level"}, {5, 0, "authors"}, {6, 0, "decibel_scale"},
+        {0, 0, "title"},       {1, 1, "warning"},        {1, 0, "listening"}, {2, 0, "contours"},
+        {3, 0, "definitions"}, {4, 0, "loudness_level"}, {5, 0, "authors"},   {6, 0, "decibel_scale"},
     };
     int number = 0;
     for (const Shot& shot : shots) {

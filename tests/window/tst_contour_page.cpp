@@ -56,10 +56,9 @@ struct ContourPage {
 
     Readouts readouts() const
     {
-        return {child<QLineEdit>(window.get(), "lineEdit_2")->text(),
-                child<QLineEdit>(window.get(), "lineEdit_5")->text(),
-                child<QLineEdit>(window.get(), "lineEdit_4")->text(),
-                child<QLineEdit>(window.get(), "lineEdit_3")->text()};
+        return {
+            child<QLineEdit>(window.get(), "lineEdit_2")->text(), child<QLineEdit>(window.get(), "lineEdit_5")->text(),
+            child<QLineEdit>(window.get(), "lineEdit_4")->text(), child<QLineEdit>(window.get(), "lineEdit_3")->text()};
     }
 
     // Full screen size, on the contour page, opened from the menu.
@@ -96,7 +95,8 @@ struct ContourPage {
     QImage plotOnScreen() const
     {
         const QPoint topLeft = plot->mapTo(window.get(), QPoint(0, 0));
-        return window->windowHandle()->screen()
+        return window->windowHandle()
+            ->screen()
             ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), plot->width(), plot->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
@@ -227,25 +227,25 @@ void ContourPageTest::widgets_data()
     const int unlimited = 16777215;
     settingRow("page_3", "page", "stackedWidget 2");
     settingRows("comboBox", {
-        {"currentIndex", 0},
-        {"editable", false},
-        {"font", "12 pt"},
-        {"minimumSize", QSize(0, 30)},
-        {"maximumSize", QSize(200, unlimited)},
-    });
+                                {"currentIndex", 0},
+                                {"editable", false},
+                                {"font", "12 pt"},
+                                {"minimumSize", QSize(0, 30)},
+                                {"maximumSize", QSize(200, unlimited)},
+                            });
     settingRow("label_29", "font", "14 pt");
     for (const char* name : {"lineEdit_2", "lineEdit_5", "lineEdit_4", "lineEdit_3"})
         settingRows(name, {
-            {"readOnly", true},
-            {"font", "12 pt"},
-            {"minimumSize", QSize(0, 30)},
-            {"maximumSize", QSize(200, unlimited)},
-        });
+                              {"readOnly", true},
+                              {"font", "12 pt"},
+                              {"minimumSize", QSize(0, 30)},
+                              {"maximumSize", QSize(200, unlimited)},
+                          });
     settingRows("label_4", {
-        {"textInteractionFlags", "NoTextInteraction"},
-        {"wordWrap", true},
-        {"sizePolicy", "Expanding, Preferred"},
-    });
+                               {"textInteractionFlags", "NoTextInteraction"},
+                               {"wordWrap", true},
+                               {"sizePolicy", "Expanding, Preferred"},
+                           });
     settingRow("pushButton_6", "font", "12 pt");
     settingRow("label_8", "font", "14 pt");
     settingRow("label_38", "font", "12 pt");
@@ -371,83 +371,83 @@ void ContourPageTest::axes_data()
     const QPen noPen(Qt::NoPen);
     const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
     settingRows("widget/x", {
-        {"visible", true},
-        {"label", editionText("f, Гц", "f, Hz")},
-        {"labelFont", windowFontAt(16)},
-        {"tickLabelFont", windowFontAt(16)},
-        {"labelColor", QColor(Qt::darkGreen)},
-        {"tickLabelColor", QColor(Qt::darkGreen)},
-        {"scaleType", "stLogarithmic"},
-        {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
-        {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
-        {"basePen", expectedPen(Qt::black, 2.5)},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 5},
-        {"range", axisRange(25, 20000)},
-        {"grid.visible", true},
-        {"grid.pen", expectedPen(QColor(140, 140, 140), 1.2, Qt::DotLine)},
-        {"grid.subGridPen", expectedPen(QColor(170, 170, 170), 1.0, Qt::DotLine)},
-        {"grid.subGridVisible", true},
-        {"grid.zeroLinePen", noPen},
-        {"upperEnding", "none"},
-        {"lowerEnding", "none"},
-        {"numberFormat", "gb"},
-        {"ticker", "log"},
-        {"ticker.logBase", 10.0},
-        {"ticker.subTickCount", 10},
-        {"ticker.tickCount", 10},
-    });
+                                {"visible", true},
+                                {"label", editionText("f, Гц", "f, Hz")},
+                                {"labelFont", windowFontAt(16)},
+                                {"tickLabelFont", windowFontAt(16)},
+                                {"labelColor", QColor(Qt::darkGreen)},
+                                {"tickLabelColor", QColor(Qt::darkGreen)},
+                                {"scaleType", "stLogarithmic"},
+                                {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
+                                {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
+                                {"basePen", expectedPen(Qt::black, 2.5)},
+                                {"tickLengthIn", 10},
+                                {"subTickLengthIn", 5},
+                                {"range", axisRange(25, 20000)},
+                                {"grid.visible", true},
+                                {"grid.pen", expectedPen(QColor(140, 140, 140), 1.2, Qt::DotLine)},
+                                {"grid.subGridPen", expectedPen(QColor(170, 170, 170), 1.0, Qt::DotLine)},
+                                {"grid.subGridVisible", true},
+                                {"grid.zeroLinePen", noPen},
+                                {"upperEnding", "none"},
+                                {"lowerEnding", "none"},
+                                {"numberFormat", "gb"},
+                                {"ticker", "log"},
+                                {"ticker.logBase", 10.0},
+                                {"ticker.subTickCount", 10},
+                                {"ticker.tickCount", 10},
+                            });
     settingRows("widget/y2", {
-        {"visible", true},
-        {"label", editionText("L, дБ", "L, dB")},
-        {"labelFont", windowFontAt(16)},
-        {"tickLabelFont", windowFontAt(16)},
-        {"labelColor", QColor(Qt::darkCyan)},
-        {"tickLabelColor", QColor(Qt::darkCyan)},
-        {"scaleType", "stLinear"},
-        {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
-        {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
-        {"basePen", expectedPen(Qt::darkCyan, 2.0)},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 5},
-        {"range", axisRange(-10, 130)},
-        {"grid.visible", false},
-        {"upperEnding", "none"},
-        {"lowerEnding", "none"},
-        {"numberFormat", "gb"},
-        {"ticker", "plain"},
-        {"ticker.tickCount", 8},
-        {"ticker.strategy", "readability"},
-    });
+                                 {"visible", true},
+                                 {"label", editionText("L, дБ", "L, dB")},
+                                 {"labelFont", windowFontAt(16)},
+                                 {"tickLabelFont", windowFontAt(16)},
+                                 {"labelColor", QColor(Qt::darkCyan)},
+                                 {"tickLabelColor", QColor(Qt::darkCyan)},
+                                 {"scaleType", "stLinear"},
+                                 {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
+                                 {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
+                                 {"basePen", expectedPen(Qt::darkCyan, 2.0)},
+                                 {"tickLengthIn", 10},
+                                 {"subTickLengthIn", 5},
+                                 {"range", axisRange(-10, 130)},
+                                 {"grid.visible", false},
+                                 {"upperEnding", "none"},
+                                 {"lowerEnding", "none"},
+                                 {"numberFormat", "gb"},
+                                 {"ticker", "plain"},
+                                 {"ticker.tickCount", 8},
+                                 {"ticker.strategy", "readability"},
+                             });
     // Only the intensity axis ends in an arrow, and only it formats its labels.
     settingRows("widget/y", {
-        {"visible", true},
-        {"label", editionText("I, Вт/м²", "I, W/m²")},
-        {"labelFont", windowFontAt(16)},
-        {"tickLabelFont", windowFontAt(16)},
-        {"labelColor", QColor(Qt::darkMagenta)},
-        {"tickLabelColor", QColor(Qt::darkMagenta)},
-        {"scaleType", "stLogarithmic"},
-        {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
-        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
-        {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 5},
-        {"range", axisRange(1e-13, 10)},
-        {"grid.visible", true},
-        {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
-        {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
-        {"grid.subGridVisible", true},
-        {"grid.zeroLinePen", noPen},
-        {"upperEnding", arrow},
-        {"lowerEnding", "none"},
-        {"numberFormat", "eb"},
-        {"numberPrecision", 0},
-        {"ticker", "log"},
-        {"ticker.logBase", 10.0},
-        {"ticker.subTickCount", 5},
-        {"ticker.tickCount", 7},
-    });
+                                {"visible", true},
+                                {"label", editionText("I, Вт/м²", "I, W/m²")},
+                                {"labelFont", windowFontAt(16)},
+                                {"tickLabelFont", windowFontAt(16)},
+                                {"labelColor", QColor(Qt::darkMagenta)},
+                                {"tickLabelColor", QColor(Qt::darkMagenta)},
+                                {"scaleType", "stLogarithmic"},
+                                {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
+                                {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+                                {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
+                                {"tickLengthIn", 10},
+                                {"subTickLengthIn", 5},
+                                {"range", axisRange(1e-13, 10)},
+                                {"grid.visible", true},
+                                {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
+                                {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
+                                {"grid.subGridVisible", true},
+                                {"grid.zeroLinePen", noPen},
+                                {"upperEnding", arrow},
+                                {"lowerEnding", "none"},
+                                {"numberFormat", "eb"},
+                                {"numberPrecision", 0},
+                                {"ticker", "log"},
+                                {"ticker.logBase", 10.0},
+                                {"ticker.subTickCount", 5},
+                                {"ticker.tickCount", 7},
+                            });
     settingRow("widget/x2", "visible", false);
 }
 
@@ -488,13 +488,27 @@ void ContourPageTest::levelChoice_data()
 
     const QString red = QStringLiteral("QLabel { color : red; }");
     const QString blue = QStringLiteral("QLabel { color : blue; }");
-    QTest::newRow("0 phon") << 0 << editionText("порог слышимости", "acoustic threshold") << red << "0.00" << "1.00E-12" << "2.04E-05";
-    QTest::newRow("20 phon") << 1 << editionText("шёпот", "whispering") << blue << "20.00" << "1.00E-10" << "2.04E-04";
-    QTest::newRow("40 phon") << 2 << editionText("обычная речь", "normal conversation") << blue << "40.00" << "1.00E-08" << "2.04E-03";
-    QTest::newRow("60 phon") << 3 << editionText("громкий разговор", "loud conversation") << blue << "60.00" << "1.00E-06" << "2.04E-02";
-    QTest::newRow("80 phon") << 4 << editionText("крик", "passenger car") << blue << "80.00" << "1.00E-04" << "2.04E-01";
-    QTest::newRow("100 phon") << 5 << editionText("метро", "underground railway") << blue << "100.00" << "1.00E-02" << "2.04E+00";
-    QTest::newRow("120 phon") << 6 << editionText("болевой порог", "pain threshold") << red << "120.00" << "1.00E+00" << "2.04E+01";
+    QTest::newRow("0 phon") << 0 << editionText("порог слышимости", "acoustic threshold") << red << "0.00"
+                            << "1.00E-12"
+                            << "2.04E-05";
+    QTest::newRow("20 phon") << 1 << editionText("шёпот", "whispering") << blue << "20.00"
+                             << "1.00E-10"
+                             << "2.04E-04";
+    QTest::newRow("40 phon") << 2 << editionText("обычная речь", "normal conversation") << blue << "40.00"
+                             << "1.00E-08"
+                             << "2.04E-03";
+    QTest::newRow("60 phon") << 3 << editionText("громкий разговор", "loud conversation") << blue << "60.00"
+                             << "1.00E-06"
+                             << "2.04E-02";
+    QTest::newRow("80 phon") << 4 << editionText("крик", "passenger car") << blue << "80.00"
+                             << "1.00E-04"
+                             << "2.04E-01";
+    QTest::newRow("100 phon") << 5 << editionText("метро", "underground railway") << blue << "100.00"
+                              << "1.00E-02"
+                              << "2.04E+00";
+    QTest::newRow("120 phon") << 6 << editionText("болевой порог", "pain threshold") << red << "120.00"
+                              << "1.00E+00"
+                              << "2.04E+01";
 }
 
 void ContourPageTest::levelChoice()
@@ -649,8 +663,8 @@ void ContourPageTest::dragPicks()
     QCOMPARE(QGuiApplication::mouseButtons(), Qt::MouseButtons(button));
 
     // Across the plot and beyond both edges of the widget while the button is held.
-    const int columns[] = {start + 1, page.columnOf(700), page.columnOf(3333), page.plot->width() + 600, -4000,
-                           page.columnOf(40)};
+    const int columns[] = {start + 1, page.columnOf(700), page.columnOf(3333), page.plot->width() + 600,
+                           -4000,     page.columnOf(40)};
     for (int column : columns) {
         PaintCounter paints(page.plot);
         page.move(column, button);
@@ -742,7 +756,8 @@ void ContourPageTest::randomChoicesAndPicks()
         QVERIFY2(page.tracer()->graph() == page.plot->graph(chosen), where);
         QVERIFY2(page.tracer()->graphKey() == picked, where);
         if (hasPicked)
-            QVERIFY2(page.readouts() == expectedReadouts(picked, levelOn(page.plot->graph(chosen), nearestSample(picked))),
+            QVERIFY2(page.readouts()
+                         == expectedReadouts(picked, levelOn(page.plot->graph(chosen), nearestSample(picked))),
                      where);
     }
 }

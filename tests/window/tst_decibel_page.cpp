@@ -233,17 +233,18 @@ void DecibelPageTest::pageLayout_data()
 {
     addSettingColumns();
     settingRows("page_9", {
-        {"page", "stackedWidget 6"},
-        {"layout", "QGridLayout gridLayout_10"},
-        // Widgets in creation order: the plot comes before the heading.
-        {"children", QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7", "lineEdit_9",
-                                 "lineEdit_8", "lineEdit_10", "pushButton_19"}},
-    });
+                              {"page", "stackedWidget 6"},
+                              {"layout", "QGridLayout gridLayout_10"},
+                              // Widgets in creation order: the plot comes before the heading.
+                              {"children", QStringList{"widget_3", "label_34", "label_36", "comboBox_2", "lineEdit_7",
+                                                       "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"}},
+                          });
     settingRows("gridLayout_10", {
-        {"items", QStringList{"QGridLayout 3x2", "widget_3 @1,1", "horizontalLayout_10 @0,1", "horizontalLayout_16 @2,1"}},
-        {"spacing", 6},
-        {"margins", 11},
-    });
+                                     {"items", QStringList{"QGridLayout 3x2", "widget_3 @1,1",
+                                                           "horizontalLayout_10 @0,1", "horizontalLayout_16 @2,1"}},
+                                     {"spacing", 6},
+                                     {"margins", 11},
+                                 });
     settingRow("horizontalLayout_10", "items", QStringList{"QHBoxLayout", "hspacer", "label_34", "hspacer"});
     settingRow("horizontalLayout_16", "items",
                QStringList{"QHBoxLayout", "verticalLayout_17", "verticalLayout_16", "verticalLayout_18",
@@ -254,7 +255,8 @@ void DecibelPageTest::pageLayout_data()
 
     settingRow("widget_3", "sizePolicy", "Expanding, Expanding");
     settingRow("label_34", "font", "window's");
-    for (const char* name : {"label_36", "comboBox_2", "lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"})
+    for (const char* name :
+         {"label_36", "comboBox_2", "lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10", "pushButton_19"})
         settingRow(name, "font", "12 pt");
     for (const char* name : {"lineEdit_7", "lineEdit_9", "lineEdit_8", "lineEdit_10"})
         settingRows(name, {{"readOnly", true}, {"maximumWidth", QWIDGETSIZE_MAX}});
@@ -268,9 +270,11 @@ void DecibelPageTest::pageLayout()
 void DecibelPageTest::texts_data()
 {
     addTextColumns();
-    textRow("label_34", Written::Exactly,
-            editionText("<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
-                        "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>"));
+    textRow(
+        "label_34", Written::Exactly,
+        editionText(
+            "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Шкала децибел</span></p></body></html>",
+            "<html><head/><body><p align=\"center\"><span style=\" font-size:16pt;\">Decibel scale</span></p></body></html>"));
     textRow("label_36", Written::Exactly, editionText("Источник звука:", "Acoustic source:"));
     textRow("pushButton_19", Written::Exactly, editionText("Меню", "Menu"));
 }
@@ -319,104 +323,104 @@ void DecibelPageTest::axes_data()
     QCustomPlot fresh;
 
     settingRows("widget_3/y2", {
-        {"visible", true},
-        {"label", editionText("L, дБ", "L, dB")},
-        {"scaleType", "stLinear"},
-        {"range", axisRange(-10, 220)},
-        {"labelColor", QColor(Qt::darkCyan)},
-        {"tickLabelColor", QColor(Qt::darkCyan)},
-        {"labelFont", windowFontAt(16)},
-        {"tickLabelFont", windowFontAt(16)},
-        {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
-        {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
-        {"basePen", expectedPen(Qt::darkCyan, 2.0)},
-        {"ticks", true},
-        {"tickLabels", true},
-        {"subTicks", true},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 5},
-        {"numberFormat", fresh.yAxis2->numberFormat()},
-        {"numberPrecision", fresh.yAxis2->numberPrecision()},
-        {"upperEnding", "none"},
-        {"grid.visible", false},
-        {"ticker", "plain"},
-        {"ticker.tickCount", 10},
-        {"ticker.strategy", "readability"},
-    });
+                                   {"visible", true},
+                                   {"label", editionText("L, дБ", "L, dB")},
+                                   {"scaleType", "stLinear"},
+                                   {"range", axisRange(-10, 220)},
+                                   {"labelColor", QColor(Qt::darkCyan)},
+                                   {"tickLabelColor", QColor(Qt::darkCyan)},
+                                   {"labelFont", windowFontAt(16)},
+                                   {"tickLabelFont", windowFontAt(16)},
+                                   {"tickPen", expectedPen(Qt::darkCyan, 3.0)},
+                                   {"subTickPen", expectedPen(Qt::darkCyan, 2.0)},
+                                   {"basePen", expectedPen(Qt::darkCyan, 2.0)},
+                                   {"ticks", true},
+                                   {"tickLabels", true},
+                                   {"subTicks", true},
+                                   {"tickLengthIn", 10},
+                                   {"subTickLengthIn", 5},
+                                   {"numberFormat", fresh.yAxis2->numberFormat()},
+                                   {"numberPrecision", fresh.yAxis2->numberPrecision()},
+                                   {"upperEnding", "none"},
+                                   {"grid.visible", false},
+                                   {"ticker", "plain"},
+                                   {"ticker.tickCount", 10},
+                                   {"ticker.strategy", "readability"},
+                               });
     settingRows("widget_3/y", {
-        {"visible", true},
-        {"label", editionText("I, Вт/м²", "I, W/m²")},
-        {"scaleType", "stLogarithmic"},
-        {"range", axisRange(1e-13, 1e10)},
-        {"labelColor", QColor(Qt::darkMagenta)},
-        {"tickLabelColor", QColor(Qt::darkMagenta)},
-        {"labelFont", windowFontAt(16)},
-        {"tickLabelFont", windowFontAt(16)},
-        {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
-        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
-        {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
-        {"ticks", true},
-        {"tickLabels", true},
-        {"subTicks", true},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 5},
-        {"numberFormat", "eb"},
-        {"numberPrecision", 0},
-        {"upperEnding", arrow},
-        {"grid.visible", true},
-        {"grid.pen", dotted},
-        {"grid.subGridPen", subDotted},
-        {"grid.subGridVisible", true},
-        {"grid.zeroLinePen", noPen},
-        {"ticker", "log"},
-        {"ticker.logBase", 10.0},
-        {"ticker.subTickCount", 5},
-        {"ticker.tickCount", 6},
-    });
+                                  {"visible", true},
+                                  {"label", editionText("I, Вт/м²", "I, W/m²")},
+                                  {"scaleType", "stLogarithmic"},
+                                  {"range", axisRange(1e-13, 1e10)},
+                                  {"labelColor", QColor(Qt::darkMagenta)},
+                                  {"tickLabelColor", QColor(Qt::darkMagenta)},
+                                  {"labelFont", windowFontAt(16)},
+                                  {"tickLabelFont", windowFontAt(16)},
+                                  {"tickPen", expectedPen(Qt::darkMagenta, 2.5)},
+                                  {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+                                  {"basePen", expectedPen(Qt::darkMagenta, 2.0)},
+                                  {"ticks", true},
+                                  {"tickLabels", true},
+                                  {"subTicks", true},
+                                  {"tickLengthIn", 10},
+                                  {"subTickLengthIn", 5},
+                                  {"numberFormat", "eb"},
+                                  {"numberPrecision", 0},
+                                  {"upperEnding", arrow},
+                                  {"grid.visible", true},
+                                  {"grid.pen", dotted},
+                                  {"grid.subGridPen", subDotted},
+                                  {"grid.subGridVisible", true},
+                                  {"grid.zeroLinePen", noPen},
+                                  {"ticker", "log"},
+                                  {"ticker.logBase", 10.0},
+                                  {"ticker.subTickCount", 5},
+                                  {"ticker.tickCount", 6},
+                              });
     // Exact ends: the pressure axis is 6e-6 to 2e6, not the images of the intensity range.
     settingRows("widget_3/left1", {
-        {"visible", true},
-        {"label", editionText("p, Па", "p, Pa")},
-        {"scaleType", "stLogarithmic"},
-        {"range", axisRange(6e-6, 2e6)},
-        {"labelColor", QColor(Qt::darkYellow)},
-        {"tickLabelColor", QColor(Qt::darkYellow)},
-        {"labelFont", windowFontAt(16)},
-        {"tickLabelFont", windowFontAt(16)},
-        {"tickPen", expectedPen(Qt::black, 2.5)},
-        {"subTickPen", expectedPen(Qt::black, 1.0)},
-        {"basePen", expectedPen(Qt::black, 2.0)},
-        {"ticks", true},
-        {"tickLabels", true},
-        {"subTicks", true},
-        {"tickLengthIn", 8},
-        {"subTickLengthIn", 5},
-        {"numberFormat", "eb"},
-        {"numberPrecision", 0},
-        {"upperEnding", arrow},
-        {"grid.visible", false},
-        {"ticker", "log"},
-        {"ticker.logBase", 10.0},
-        {"ticker.subTickCount", 5},
-        {"ticker.tickCount", 7},
-    });
+                                      {"visible", true},
+                                      {"label", editionText("p, Па", "p, Pa")},
+                                      {"scaleType", "stLogarithmic"},
+                                      {"range", axisRange(6e-6, 2e6)},
+                                      {"labelColor", QColor(Qt::darkYellow)},
+                                      {"tickLabelColor", QColor(Qt::darkYellow)},
+                                      {"labelFont", windowFontAt(16)},
+                                      {"tickLabelFont", windowFontAt(16)},
+                                      {"tickPen", expectedPen(Qt::black, 2.5)},
+                                      {"subTickPen", expectedPen(Qt::black, 1.0)},
+                                      {"basePen", expectedPen(Qt::black, 2.0)},
+                                      {"ticks", true},
+                                      {"tickLabels", true},
+                                      {"subTicks", true},
+                                      {"tickLengthIn", 8},
+                                      {"subTickLengthIn", 5},
+                                      {"numberFormat", "eb"},
+                                      {"numberPrecision", 0},
+                                      {"upperEnding", arrow},
+                                      {"grid.visible", false},
+                                      {"ticker", "log"},
+                                      {"ticker.logBase", 10.0},
+                                      {"ticker.subTickCount", 5},
+                                      {"ticker.tickCount", 7},
+                                  });
     // The frequency axis keeps the plain default generator, and shows no ticks.
     settingRows("widget_3/x", {
-        {"visible", true},
-        {"label", editionText("f = 1000 Гц", "f = 1000 Hz")},
-        {"ticks", false},
-        {"tickLabels", false},
-        {"subTicks", false},
-        {"labelColor", QColor(Qt::darkGreen)},
-        {"labelFont", windowFontAt(16)},
-        {"scaleType", "stLogarithmic"},
-        {"range", axisRange(25, 2000)},
-        {"basePen", expectedPen(Qt::black, 2.5)},
-        {"grid.visible", false},
-        {"grid.subGridVisible", false},
-        {"grid.zeroLinePen", noPen},
-        {"ticker", "plain"},
-    });
+                                  {"visible", true},
+                                  {"label", editionText("f = 1000 Гц", "f = 1000 Hz")},
+                                  {"ticks", false},
+                                  {"tickLabels", false},
+                                  {"subTicks", false},
+                                  {"labelColor", QColor(Qt::darkGreen)},
+                                  {"labelFont", windowFontAt(16)},
+                                  {"scaleType", "stLogarithmic"},
+                                  {"range", axisRange(25, 2000)},
+                                  {"basePen", expectedPen(Qt::black, 2.5)},
+                                  {"grid.visible", false},
+                                  {"grid.subGridVisible", false},
+                                  {"grid.zeroLinePen", noPen},
+                                  {"ticker", "plain"},
+                              });
     settingRow("widget_3/x2", "visible", false);
 }
 
@@ -481,7 +485,6 @@ void DecibelPageTest::graphs()
     QCOMPARE(g->scatterStyle().size(), size);
     // The disc takes the graph's pen colour.
     QVERIFY(!g->scatterStyle().isPenDefined());
-
 }
 
 void DecibelPageTest::linesLabelAndDrawingOrder()
@@ -544,8 +547,9 @@ void DecibelPageTest::plotIgnoresMouse()
 
     recordedTones().clear();
     const QStringList before = choiceState(&fresh);
-    const QStringList contourReadouts{child<QLineEdit>(&fresh, "lineEdit_2")->text(), child<QLineEdit>(&fresh, "lineEdit_5")->text(),
-                                      child<QLineEdit>(&fresh, "lineEdit_4")->text(), child<QLineEdit>(&fresh, "lineEdit_3")->text()};
+    const QStringList contourReadouts{
+        child<QLineEdit>(&fresh, "lineEdit_2")->text(), child<QLineEdit>(&fresh, "lineEdit_5")->text(),
+        child<QLineEdit>(&fresh, "lineEdit_4")->text(), child<QLineEdit>(&fresh, "lineEdit_3")->text()};
     QList<QCPRange> ranges;
     for (QCPAxis* axis : plot->axisRect(0)->axes())
         ranges << axis->range();
@@ -561,9 +565,10 @@ void DecibelPageTest::plotIgnoresMouse()
     for (QCPAxis* axis : plot->axisRect(0)->axes())
         after << axis->range();
     QCOMPARE(after, ranges);
-    QCOMPARE((QStringList{child<QLineEdit>(&fresh, "lineEdit_2")->text(), child<QLineEdit>(&fresh, "lineEdit_5")->text(),
-                          child<QLineEdit>(&fresh, "lineEdit_4")->text(), child<QLineEdit>(&fresh, "lineEdit_3")->text()}),
-             contourReadouts);
+    QCOMPARE(
+        (QStringList{child<QLineEdit>(&fresh, "lineEdit_2")->text(), child<QLineEdit>(&fresh, "lineEdit_5")->text(),
+                     child<QLineEdit>(&fresh, "lineEdit_4")->text(), child<QLineEdit>(&fresh, "lineEdit_3")->text()}),
+        contourReadouts);
     QCOMPARE(child<QStackedWidget>(&fresh, "stackedWidget")->currentIndex(), 6);
     QVERIFY(recordedTones().isEmpty());
 }

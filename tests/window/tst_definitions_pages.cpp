@@ -63,8 +63,7 @@ QString marked(const QString& html)
     QString pendingFlags;
     QString pendingText;
     auto flush = [&] {
-        result += pendingFlags.isEmpty() ? pendingText
-                                         : QStringLiteral("{%1:%2}").arg(pendingFlags, pendingText);
+        result += pendingFlags.isEmpty() ? pendingText : QStringLiteral("{%1:%2}").arg(pendingFlags, pendingText);
         pendingText.clear();
     };
     for (const Run& run : runsOf(html)) {
@@ -164,8 +163,11 @@ void DefinitionsPagesTest::widgets_data()
     settingRow("page_6", "page", "stackedWidget 3");
     settingRow("page_8", "page", "stackedWidget 4");
     const auto frame = [](const char* name, const char* column, const char* page) {
-        settingRows(name, {{"frameShape", "Box"}, {"frameShadow", "Plain"}, {"lineWidth", 1},
-                           {"layout", QStringLiteral("QVBoxLayout ") + QLatin1String(column)}, {"parent", page}});
+        settingRows(name, {{"frameShape", "Box"},
+                           {"frameShadow", "Plain"},
+                           {"lineWidth", 1},
+                           {"layout", QStringLiteral("QVBoxLayout ") + QLatin1String(column)},
+                           {"parent", page}});
     };
     frame("verticalFrame", "verticalLayout_6", "page_6");
     frame("verticalFrame1", "verticalLayout_7", "page_6");
@@ -263,10 +265,14 @@ void DefinitionsPagesTest::imageLabels_data()
     QTest::addColumn<QSize>("maximum");
     QTest::addColumn<bool>("scaled");
 
-    QTest::newRow("intensity") << "label_11" << "I.png" << QSize(124, 69) << true;
-    QTest::newRow("level") << "label_15" << "L.png" << QSize(231, 77) << true;
-    QTest::newRow("pressure") << "label_39" << "P.png" << inEdition(QSize(174, 100), QSize(180, 105)) << false;
-    QTest::newRow("loudness level") << "label_19" << "Lh.png" << QSize(239, 71) << false;
+    QTest::newRow("intensity") << "label_11"
+                               << "I.png" << QSize(124, 69) << true;
+    QTest::newRow("level") << "label_15"
+                           << "L.png" << QSize(231, 77) << true;
+    QTest::newRow("pressure") << "label_39"
+                              << "P.png" << inEdition(QSize(174, 100), QSize(180, 105)) << false;
+    QTest::newRow("loudness level") << "label_19"
+                                    << "Lh.png" << QSize(239, 71) << false;
 }
 
 void DefinitionsPagesTest::imageLabels()
@@ -293,8 +299,7 @@ void DefinitionsPagesTest::imageLabels()
     QVERIFY2(!expected.isNull(), qPrintable(file + " is missing from " + QDir::currentPath()));
     const QPixmap shown = label->pixmap(Qt::ReturnByValue);
     QVERIFY(!shown.isNull());
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
-             expected.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
     // Unscaled pictures are cut beyond the limit, scaled ones stretched to it.
     QVERIFY2(expected.width() <= maximum.width() && expected.height() <= maximum.height(),
              qPrintable(QStringLiteral("%1 is %2 x %3").arg(file).arg(expected.width()).arg(expected.height())));
@@ -340,13 +345,13 @@ void DefinitionsPagesTest::imagesOfOtherSizes()
     for (int page : {3, 4}) {
         child<QStackedWidget>(window.get(), "stackedWidget")->setCurrentIndex(page);
         QCoreApplication::processEvents();
-        const QStringList names = page == 3 ? QStringList{"label_11", "label_15", "label_39"}
-                                            : QStringList{"label_19"};
+        const QStringList names = page == 3 ? QStringList{"label_11", "label_15", "label_39"} : QStringList{"label_19"};
         for (const QString& name : names) {
             auto* label = child<QLabel>(window.get(), qPrintable(name));
             QVERIFY2(label->isVisible(), qPrintable(name));
             const QSize size = label->size();
-            QVERIFY2(size.width() <= label->maximumWidth() && size.height() <= label->maximumHeight(), qPrintable(name));
+            QVERIFY2(size.width() <= label->maximumWidth() && size.height() <= label->maximumHeight(),
+                     qPrintable(name));
             if (!imageSize.isValid()) {
                 QVERIFY2(label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(name));
                 continue;
@@ -355,8 +360,10 @@ void DefinitionsPagesTest::imagesOfOtherSizes()
             const int w = shot.width(), h = shot.height();
             if (label->hasScaledContents() || imageSize.width() > label->maximumWidth()) {
                 // Stretched to the label, or cut off at its edges: the label is filled.
-                for (QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2)})
-                    QVERIFY2(isRed(shot, p.x(), p.y()), qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(p.x()).arg(p.y())));
+                for (QPoint p :
+                     {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2)})
+                    QVERIFY2(isRed(shot, p.x(), p.y()),
+                             qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(p.x()).arg(p.y())));
             } else if (name == QLatin1String("label_39")) {
                 // At the label's own size: at its left edge, centred vertically.
                 QVERIFY(w > imageSize.width() && h > imageSize.height());
@@ -389,8 +396,10 @@ void DefinitionsPagesTest::buttonsAtTheEnds_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
-    QTest::newRow("definitions") << 3 << "pushButton_8" << "pushButton_13";
-    QTest::newRow("loudness level") << 4 << "pushButton_16" << "pushButton_17";
+    QTest::newRow("definitions") << 3 << "pushButton_8"
+                                 << "pushButton_13";
+    QTest::newRow("loudness level") << 4 << "pushButton_16"
+                                    << "pushButton_17";
 }
 
 void DefinitionsPagesTest::buttonsAtTheEnds()
@@ -431,10 +440,12 @@ void DefinitionsPagesTest::texts_data()
     // The formula pictures' labels have no text.
     for (const char* name : {"label_11", "label_15", "label_39", "label_19"})
         textRow(name, exactly, QString());
-    textRow("label_12", paragraphs, editionText("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
-                                                "; P - acoustic power, S - area, [I] = W/m2"));
-    textRow("label_16", paragraphs, editionText(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
-                                                "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
+    textRow("label_12", paragraphs,
+            editionText("; единица измерения в СИ — ватт на квадратный метр (Вт/м2).",
+                        "; P - acoustic power, S - area, [I] = W/m2"));
+    textRow("label_16", paragraphs,
+            editionText(", где I — интенсивность звука, I0 — стандартный порог слышимости.",
+                        "; I — acoustic intensity, I0 — acoustic threshold, [L] = dB."));
     textRow("label_17", paragraphs, editionText("Порог слышимости I0 = 10-12 Вт/м2.", "I0 = 10-12 W/m2."));
 #ifdef ACOUSTICS_EDITION_RU
     textRow("label_13", paragraphs, "Связь давления с интенсивностью звука:");
@@ -479,8 +490,8 @@ void DefinitionsPagesTest::formatting_data()
                      "порогу слышимости", "{i:f} = 1 кГц", ":"});
     row("label_16", {", где {i:I} — интенсивность звука, {i:I}{i,sub:0} — стандартный порог слышимости."});
     row("label_17", {"Порог слышимости {i:I}{i,sub:0} = 10{sup:-12} Вт/м{sup:2}."});
-    row("label_18", {"{b:Звуковое давление} — ", "переменное давление", "упругой среде", "звуковой волны",
-                     "паскаль (Па)"});
+    row("label_18",
+        {"{b:Звуковое давление} — ", "переменное давление", "упругой среде", "звуковой волны", "паскаль (Па)"});
     row("label_40", {", где {i:I} —\u00a0интенсивность звука, ", "<{i:p}{i,sup:2}{i:>}{i,sub:t} — ", "по времени",
                      "звуковое давление, ", "{i:Z}— ", "акустическое сопротивление среды."});
     row("label_20", {"{b:Уровень громкости звука} {i:L}{i,sub:h} (", "{i:фонах}", ") — ", "относительная величина",
@@ -490,9 +501,9 @@ void DefinitionsPagesTest::formatting_data()
                      "{i:f} = 1 кГц", "уровень громкости {i:L}{i,sub:h}", "уровнем звука {i:L}"});
     row("label_33", {"уровня громкости", "частоты", "уровня звука", "{b:кривые равной громкости}",
                      "частоты и интенсивности", "одинаково громки"});
-    row("label_21", {"{b:Громкость звука} — ", "субъективное", "восприятие", "звукового давления", "частоты колебаний",
-                     "спектральный состав", "локализация в пространстве", "тембр", "длительность воздействия",
-                     "другие факторы"});
+    row("label_21",
+        {"{b:Громкость звука} — ", "субъективное", "восприятие", "звукового давления", "частоты колебаний",
+         "спектральный состав", "локализация в пространстве", "тембр", "длительность воздействия", "другие факторы"});
 #else
     row("label_6", {"{b:Acoustic intensity:}"});
     row("label_12", {"W/m{sup:2}"});
@@ -517,8 +528,9 @@ void DefinitionsPagesTest::formatting()
     int from = 0;
     for (const QString& fragment : fragments) {
         const int at = text.indexOf(fragment, from);
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" not found after position %2 in \"%3\"")
-                                         .arg(fragment).arg(from).arg(text)));
+        QVERIFY2(at >= 0,
+                 qPrintable(
+                     QStringLiteral("\"%1\" not found after position %2 in \"%3\"").arg(fragment).arg(from).arg(text)));
         from = at + fragment.size();
     }
 }
@@ -535,7 +547,8 @@ void DefinitionsPagesTest::fontsAndColours_data()
 
     auto row = [](const char* name, const QString& fragment, const char* family, const char* colour, int pointSize) {
         QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), fragment)))
-            << QString::fromLatin1(name) << fragment << QString::fromLatin1(family) << QString::fromLatin1(colour) << pointSize;
+            << QString::fromLatin1(name) << fragment << QString::fromLatin1(family) << QString::fromLatin1(colour)
+            << pointSize;
     };
     row("label_7", editionText("Основные", "Definitions"), "", "", 16);
     row("label_3", editionText("Основные", "Definitions"), "", "", 16);
@@ -599,8 +612,8 @@ void DefinitionsPagesTest::fontsAndColours()
         QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush));
     else
         QCOMPARE(format.foreground().color().name(), colour);
-    const double shown = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                        : label->font().pointSizeF();
+    const double shown =
+        format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : label->font().pointSizeF();
     QCOMPARE(shown, double(pointSize));
 }
 

@@ -41,8 +41,8 @@ struct DotLook {
     double value;
     bool operator==(const DotLook& other) const
     {
-        return pen == other.pen && lineStyle == other.lineStyle && shape == other.shape
-            && size == other.size && points == other.points && key == other.key && value == other.value;
+        return pen == other.pen && lineStyle == other.lineStyle && shape == other.shape && size == other.size
+               && points == other.points && key == other.key && value == other.value;
     }
 };
 
@@ -50,9 +50,13 @@ DotLook lookOf(const QCPGraph* graph)
 {
     const auto data = graph->data();
     const bool one = data->size() == 1;
-    return {graph->pen(), int(graph->lineStyle()), int(graph->scatterStyle().shape()),
-            graph->scatterStyle().size(), data->size(),
-            one ? data->constBegin()->key : qQNaN(), one ? data->constBegin()->value : qQNaN()};
+    return {graph->pen(),
+            int(graph->lineStyle()),
+            int(graph->scatterStyle().shape()),
+            graph->scatterStyle().size(),
+            data->size(),
+            one ? data->constBegin()->key : qQNaN(),
+            one ? data->constBegin()->value : qQNaN()};
 }
 
 DotLook dot(const QColor& color, double size, double key)
@@ -63,15 +67,20 @@ DotLook dot(const QColor& color, double size, double key)
 QString describe(const DotLook& look)
 {
     return QStringLiteral("pen %1/%2/%3 line %4 shape %5 size %6 points %7 at (%8, %9)")
-        .arg(look.pen.color().name()).arg(look.pen.widthF()).arg(int(look.pen.style()))
-        .arg(look.lineStyle).arg(look.shape).arg(look.size).arg(look.points)
-        .arg(look.key).arg(look.value);
+        .arg(look.pen.color().name())
+        .arg(look.pen.widthF())
+        .arg(int(look.pen.style()))
+        .arg(look.lineStyle)
+        .arg(look.shape)
+        .arg(look.size)
+        .arg(look.points)
+        .arg(look.key)
+        .arg(look.value);
 }
 
-#define COMPARE_LOOK(actual, expected, what)                                                   \
-    QVERIFY2((actual) == (expected),                                                           \
-             qPrintable(QStringLiteral("%1: %2, expected %3")                                  \
-                            .arg(what, describe(actual), describe(expected))))
+#define COMPARE_LOOK(actual, expected, what)                                                                           \
+    QVERIFY2((actual) == (expected),                                                                                   \
+             qPrintable(QStringLiteral("%1: %2, expected %3").arg(what, describe(actual), describe(expected))))
 
 // Shows the window and opens the listening page the way a user does.
 bool openListeningPage(MainWindow& window)
@@ -205,17 +214,17 @@ void ListeningPageTest::layouts_data()
     layout("gridLayout_3", 6, 11, {"QGridLayout 8x1", "horizontalLayout_4 @7,0", "horizontalLayout_11 @2,0"});
     layout("horizontalLayout_4", 7, 0, {"QHBoxLayout", "stackedWidget_2"});
     layout("horizontalLayout_11", 6, 0, {"QHBoxLayout", "hspacer", "label_9", "hspacer"});
-    layout("gridLayout_6", 6, 11,
-           {"QGridLayout 6x1", "widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0",
-            "frame @1,0"});
+    layout(
+        "gridLayout_6", 6, 11,
+        {"QGridLayout 6x1", "widget_2 @4,0", "label_35 @2,0", "verticalLayout_4 @5,0", "label_37 @0,0", "frame @1,0"});
     layout("verticalLayout_4", 6, 0, {"QVBoxLayout", "horizontalLayout_6"});
     layout("horizontalLayout_6", 6, 0,
            {"QHBoxLayout", "pushButton_9", "lineEdit_6", "label_10", "pushButton_3 [right,bottom]"});
     layout("verticalLayout_12", 6, 11, {"QVBoxLayout", "label", "horizontalSlider", "horizontalLayout_7"});
     layout("horizontalLayout_7", 6, 0, {"QHBoxLayout", "pushButton_4", "lineEdit", "hspacer"});
     layout("gridLayout_4", 6, 11,
-           {"QGridLayout 8x3", "vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1",
-            "vspacer @3,1", "vspacer @7,1", "pushButton_15 @7,2 [right,bottom]", "hspacer @5,0", "hspacer @5,2"});
+           {"QGridLayout 8x3", "vspacer @0,1", "vspacer @6,1", "label_5 @1,1", "verticalLayout_2 @5,1", "vspacer @3,1",
+            "vspacer @7,1", "pushButton_15 @7,2 [right,bottom]", "hspacer @5,0", "hspacer @5,2"});
     layout("verticalLayout_2", 6, 0, {"QVBoxLayout", "label_2", "horizontalLayout"});
     layout("horizontalLayout", 6, 0, {"QHBoxLayout", "pushButton_5"});
 }
@@ -260,12 +269,12 @@ void ListeningPageTest::widgetProperties_data()
     settingRow("widget_2", "sizePolicy", "Expanding, Expanding");
     settingRows("frame", {{"frameShape", "Box"}, {"frameShadow", "Plain"}});
     settingRows("horizontalSlider", {
-        {"orientation", "Horizontal"},
-        {"tickPosition", "TicksBelow"},
-        {"invertedAppearance", false},
-        {"invertedControls", false},
-        {"tracking", true},
-    });
+                                        {"orientation", "Horizontal"},
+                                        {"tickPosition", "TicksBelow"},
+                                        {"invertedAppearance", false},
+                                        {"invertedControls", false},
+                                        {"tracking", true},
+                                    });
 }
 
 void ListeningPageTest::widgetProperties()
@@ -292,21 +301,27 @@ void ListeningPageTest::texts_data()
     addTextColumns();
     const auto paragraphs = Written::AsParagraphs;
     const auto exactly = Written::Exactly;
-    textRow("label_35", paragraphs, editionText("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
+    textRow("label_35", paragraphs,
+            editionText("Восприятие звука на фиксированных частотах", "Signals at fixed frequencies"));
     textRow("pushButton_9", exactly, editionText("Старт", "Play"));
-    textRow("label_10", paragraphs, editionText("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
-                                                "звучат примерно одинаково громко.",
-                                                ""));
+    textRow("label_10", paragraphs,
+            editionText("При нажатие кнопки \"Старт\" тоны в точках, лежащих на одной кривой, "
+                        "звучат примерно одинаково громко.",
+                        ""));
     textRow("pushButton_3", exactly, editionText("Меню", "Menu"));
-    textRow("label_37", paragraphs, editionText("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
-                                                "You may hear acoustic signals at different frequencies and identical intensities"));
-    textRow("label", paragraphs, editionText("Восприятие звука на произвольной частоте\n"
-                                             "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
-                                             "User-defined frequency\nChoose frequency and press \"play\"."));
+    textRow("label_37", paragraphs,
+            editionText("Предлагаем послушать звук различных частот при фиксированной интенсивности.",
+                        "You may hear acoustic signals at different frequencies and identical intensities"));
+    textRow("label", paragraphs,
+            editionText("Восприятие звука на произвольной частоте\n"
+                        "Переместите ползунок на нужную частоту и нажмите кнопку \"воспроизвести\".",
+                        "User-defined frequency\nChoose frequency and press \"play\"."));
     textRow("pushButton_4", exactly, editionText("Воспроизвести", "Play"));
-    textRow("label_5", paragraphs, editionText("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
-    textRow("label_2", paragraphs, editionText("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
-                                               "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
+    textRow("label_5", paragraphs,
+            editionText("Проверьте, что ваши колонки включены!", "Speakers must be switched on!"));
+    textRow("label_2", paragraphs,
+            editionText("ВНИМАНИЕ!!!\nВо избежание нарушения слуха \nНЕ ПОЛЬЗУЙТЕСЬ НАУШНИКАМИ!",
+                        "ATTENTION!!!\nDo not use earphones to avoid ear damage!"));
     textRow("pushButton_5", exactly, editionText("Я всё понял", "OK"));
     textRow("pushButton_15", exactly, editionText("Меню", "Menu"));
     textRow("label_9", paragraphs, editionText("Восприятие звука на различных частотах ", "Acoustic perception"));
@@ -432,51 +447,51 @@ void ListeningPageTest::plotAxes_data()
     const QPen noPen(Qt::NoPen);
     const QString arrow = QStringLiteral("spike arrow, 8 wide, 10 long");
     settingRows("widget_2/x", {
-        {"visible", true},
-        {"tickLabels", true},
-        {"label", editionText("f, Гц", "f, Hz")},
-        {"labelFont", windowFontAt(14)},
-        {"tickLabelFont", windowFontAt(12)},
-        {"labelColor", QColor(Qt::darkGreen)},
-        {"tickLabelColor", QColor(Qt::darkGreen)},
-        {"scaleType", "stLogarithmic"},
-        {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
-        {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
-        {"basePen", expectedPen(Qt::black, 2.0)},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 7},
-        {"grid.pen", expectedPen(QColor(100, 100, 100), 1.2, Qt::DotLine)},
-        {"grid.subGridPen", expectedPen(QColor(130, 130, 130), 1.0, Qt::DotLine)},
-        {"grid.subGridVisible", true},
-        {"grid.zeroLinePen", noPen},
-        {"upperEnding", arrow},
-        {"lowerEnding", "none"},
-        {"range", axisRange(25, 15000)},
-    });
+                                  {"visible", true},
+                                  {"tickLabels", true},
+                                  {"label", editionText("f, Гц", "f, Hz")},
+                                  {"labelFont", windowFontAt(14)},
+                                  {"tickLabelFont", windowFontAt(12)},
+                                  {"labelColor", QColor(Qt::darkGreen)},
+                                  {"tickLabelColor", QColor(Qt::darkGreen)},
+                                  {"scaleType", "stLogarithmic"},
+                                  {"tickPen", expectedPen(Qt::darkGreen, 3.5)},
+                                  {"subTickPen", expectedPen(Qt::darkGreen, 2.5)},
+                                  {"basePen", expectedPen(Qt::black, 2.0)},
+                                  {"tickLengthIn", 10},
+                                  {"subTickLengthIn", 7},
+                                  {"grid.pen", expectedPen(QColor(100, 100, 100), 1.2, Qt::DotLine)},
+                                  {"grid.subGridPen", expectedPen(QColor(130, 130, 130), 1.0, Qt::DotLine)},
+                                  {"grid.subGridVisible", true},
+                                  {"grid.zeroLinePen", noPen},
+                                  {"upperEnding", arrow},
+                                  {"lowerEnding", "none"},
+                                  {"range", axisRange(25, 15000)},
+                              });
     settingRows("widget_2/y", {
-        {"visible", true},
-        {"tickLabels", false},
-        {"label", editionText("I, Вт/м²", "I, W/m²")},
-        {"labelFont", windowFontAt(14)},
-        {"labelColor", QColor(Qt::darkMagenta)},
-        {"scaleType", "stLogarithmic"},
-        {"tickPen", expectedPen(Qt::darkMagenta, 2.0)},
-        {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
-        {"basePen", expectedPen(Qt::black, 2.0)},
-        {"tickLengthIn", 10},
-        {"subTickLengthIn", 5},
-        {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
-        {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
-        {"grid.subGridVisible", true},
-        {"grid.zeroLinePen", noPen},
-        {"upperEnding", arrow},
-        {"range", axisRange(1e-13, 0.01)},
-    });
+                                  {"visible", true},
+                                  {"tickLabels", false},
+                                  {"label", editionText("I, Вт/м²", "I, W/m²")},
+                                  {"labelFont", windowFontAt(14)},
+                                  {"labelColor", QColor(Qt::darkMagenta)},
+                                  {"scaleType", "stLogarithmic"},
+                                  {"tickPen", expectedPen(Qt::darkMagenta, 2.0)},
+                                  {"subTickPen", expectedPen(Qt::darkMagenta, 1.0)},
+                                  {"basePen", expectedPen(Qt::black, 2.0)},
+                                  {"tickLengthIn", 10},
+                                  {"subTickLengthIn", 5},
+                                  {"grid.pen", expectedPen(QColor(170, 170, 170), 1.2, Qt::DotLine)},
+                                  {"grid.subGridPen", expectedPen(QColor(200, 200, 200), 1.0, Qt::DotLine)},
+                                  {"grid.subGridVisible", true},
+                                  {"grid.zeroLinePen", noPen},
+                                  {"upperEnding", arrow},
+                                  {"range", axisRange(1e-13, 0.01)},
+                              });
     settingRows("widget_2/y2", {
-        {"visible", false},
-        {"scaleType", "stLinear"},
-        {"range", axisRange(-10, 100)},
-    });
+                                   {"visible", false},
+                                   {"scaleType", "stLinear"},
+                                   {"range", axisRange(-10, 100)},
+                               });
     settingRow("widget_2/x2", "visible", false);
 }
 
@@ -550,8 +565,7 @@ void ListeningPageTest::sliderStartState()
     QCOMPARE(slider->pageStep(), 250);
     QCOMPARE(slider->sliderPosition(), 1000);
     QCOMPARE(slider->value(), 1000);
-    QCOMPARE(child<QLineEdit>(&window, "lineEdit")->text(),
-             frequencyReadout(1000));
+    QCOMPARE(child<QLineEdit>(&window, "lineEdit")->text(), frequencyReadout(1000));
     // The tone field starts without its trailing blank.
     QCOMPARE(child<QLineEdit>(&window, "lineEdit_6")->text(), QStringLiteral("f ="));
     QVERIFY(recordedTones().isEmpty());
@@ -566,10 +580,14 @@ void ListeningPageTest::sliderActions_data()
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("end");
 
-    QTest::newRow("key right: single step up") << 1000 << int(Qt::Key_Right) << int(QAbstractSlider::SliderSingleStepAdd) << 1001;
-    QTest::newRow("key left: single step down") << 1000 << int(Qt::Key_Left) << int(QAbstractSlider::SliderSingleStepSub) << 999;
-    QTest::newRow("key page up: page step up") << 1000 << int(Qt::Key_PageUp) << int(QAbstractSlider::SliderPageStepAdd) << 1250;
-    QTest::newRow("key page down: page step down") << 1000 << int(Qt::Key_PageDown) << int(QAbstractSlider::SliderPageStepSub) << 750;
+    QTest::newRow("key right: single step up")
+        << 1000 << int(Qt::Key_Right) << int(QAbstractSlider::SliderSingleStepAdd) << 1001;
+    QTest::newRow("key left: single step down")
+        << 1000 << int(Qt::Key_Left) << int(QAbstractSlider::SliderSingleStepSub) << 999;
+    QTest::newRow("key page up: page step up")
+        << 1000 << int(Qt::Key_PageUp) << int(QAbstractSlider::SliderPageStepAdd) << 1250;
+    QTest::newRow("key page down: page step down")
+        << 1000 << int(Qt::Key_PageDown) << int(QAbstractSlider::SliderPageStepSub) << 750;
     QTest::newRow("key home: to minimum") << 1000 << int(Qt::Key_Home) << int(QAbstractSlider::SliderToMinimum) << 40;
     QTest::newRow("key end: to maximum") << 1000 << int(Qt::Key_End) << int(QAbstractSlider::SliderToMaximum) << 13500;
     QTest::newRow("single step up") << 5000 << 0 << int(QAbstractSlider::SliderSingleStepAdd) << 5001;
@@ -754,8 +772,8 @@ void ListeningPageTest::startButton()
                          at + QStringLiteral("dot %1").arg(j));
         }
         for (int j = 0; 13 + j < m.graphCount; ++j)
-            COMPARE_LOOK(m.looks[8 + j], j == i ? dot(Qt::yellow, 11, toneFrequencies[j])
-                                                : dot(Qt::black, 11, toneFrequencies[j]),
+            COMPARE_LOOK(m.looks[8 + j],
+                         j == i ? dot(Qt::yellow, 11, toneFrequencies[j]) : dot(Qt::black, 11, toneFrequencies[j]),
                          at + QStringLiteral("centre %1").arg(j));
         // On screen: a red ring with a yellow centre, and the previous dot black again.
         QCOMPARE(QColor(m.centrePixel), QColor(Qt::yellow));

@@ -56,7 +56,8 @@ struct ReplotWatch {
     QCustomPlot* plot;
     int shortcut = 0;
     QMetaObject::Connection connection;
-    explicit ReplotWatch(QCustomPlot* p) : plot(p)
+    explicit ReplotWatch(QCustomPlot* p)
+        : plot(p)
     {
         connection = QObject::connect(plot, &QCustomPlot::afterReplot, [this] {
             if (!plot->graph(0)->realVisibility())
@@ -83,8 +84,7 @@ struct Window {
     void move(int column, Qt::MouseButtons buttons)
     {
         const QPoint pos(column, row());
-        QMouseEvent event(QEvent::MouseMove, pos, contours->mapToGlobal(pos), Qt::NoButton, buttons,
-                          Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, pos, contours->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(contours, &event);
     }
     // Columns given as negative numbers count from the axis rect's right edge.
@@ -124,7 +124,7 @@ QStringList faultsAfter(Window& w, const QString& action)
         QTest::mouseClick(w.contours, Qt::LeftButton, Qt::NoModifier, QPoint(w.column(arg(1)), w.row()));
     } else if (verb == "drag") {
         // From the first column to the last in five steps, with the button given.
-        const Qt::MouseButton button = words[1] == "right" ? Qt::RightButton
+        const Qt::MouseButton button = words[1] == "right"    ? Qt::RightButton
                                        : words[1] == "middle" ? Qt::MiddleButton
                                                               : Qt::LeftButton;
         const int from = w.column(arg(2)), to = w.column(arg(3));
@@ -139,9 +139,8 @@ QStringList faultsAfter(Window& w, const QString& action)
         w.window->resize(arg(1), arg(2));
     } else if (verb == "tones") {
         // While each tone sounds, what it shows is what a full replot shows.
-        setToneHook([&](const ToneCall& call) {
-            faults << w.faults(QStringLiteral("%1 Hz sounding").arg(call.frequencyHz));
-        });
+        setToneHook(
+            [&](const ToneCall& call) { faults << w.faults(QStringLiteral("%1 Hz sounding").arg(call.frequencyHz)); });
         const bool clicked = clickVisible(w.window.get(), "pushButton_9");
         setToneHook({});
         if (!clicked)
@@ -186,38 +185,37 @@ void PlotBuffersTest::sessionsShowWhatAFullReplotShows_data()
 
     // Twice through every level, in an order that also repeats one and jumps
     // between the ends: the first round takes the copies, the second uses them.
-    QTest::newRow("every level, twice")
-        << QSize(1920, 1080)
-        << QStringList{"click pushButton_2"} + choices({3, 3, 0, 6, 1, 5, 2, 4, 0, 6, 2, 1, 5, 4, 3, 0}) << 16 << 0;
+    QTest::newRow("every level, twice") << QSize(1920, 1080)
+                                        << QStringList{"click pushButton_2"}
+                                               + choices({3, 3, 0, 6, 1, 5, 2, 4, 0, 6, 2, 1, 5, 4, 3, 0})
+                                        << 16 << 0;
     QTest::newRow("picks at several columns before and after level choices")
         << QSize(1920, 1080)
-        << QStringList{"click pushButton_2", "pick 150", "pick 900"} + choices({0, 1, 2, 3, 4, 5, 6}) +
-               QStringList{"pick 103", "choose 0", "pick 400", "choose 3", "pick 1000", "choose 6", "pick -2",
-                           "choose 2", "pick -20", "choose 5", "pick 5"}
+        << QStringList{"click pushButton_2", "pick 150", "pick 900"} + choices({0, 1, 2, 3, 4, 5, 6})
+               + QStringList{"pick 103", "choose 0", "pick 400", "choose 3", "pick 1000", "choose 6",
+                             "pick -2",  "choose 2", "pick -20", "choose 5", "pick 5"}
         << 10 << 0;
     QTest::newRow("drags with each button")
-        << QSize(1920, 1080)
-        << QStringList{"click pushButton_2", "choose 3", "drag left 140 1040", "choose 5", "drag right -40 200",
-                       "choose 3", "drag middle 600 -10"}
+        << QSize(1920, 1080) << QStringList{"click pushButton_2", "choose 3", "drag left 140 1040", "choose 5",
+                                            "drag right -40 200", "choose 3", "drag middle 600 -10"}
         << 2 << 0;
     QTest::newRow("the window at two sizes")
         << QSize(1600, 900)
-        << QStringList{"click pushButton_2"} + choices({2, 5, 2, 5}) +
-               QStringList{"pick 700", "resize 1920 1080"} + choices({5, 2, 5, 2}) +
-               QStringList{"pick 300", "resize 1600 900", "choose 2", "choose 5"}
+        << QStringList{"click pushButton_2"} + choices({2, 5, 2, 5}) + QStringList{"pick 700", "resize 1920 1080"}
+               + choices({5, 2, 5, 2}) + QStringList{"pick 300", "resize 1600 900", "choose 2", "choose 5"}
         << 8 << 0;
     QTest::newRow("leaving and re-entering each page")
         << QSize(1920, 1080)
-        << QStringList{"click pushButton_2"} + choices({4, 1, 4}) +
-               QStringList{"click pushButton_6", "click pushButton_20", "source 7", "click pushButton_19",
-                           "click pushButton_2", "choose 1", "click pushButton_6", "click pushButton",
-                           "click pushButton_5", "tones", "click pushButton_3", "click pushButton_2", "choose 4",
-                           "click pushButton_6", "click pushButton_7", "click pushButton_13", "click pushButton_17",
-                           "click pushButton_11", "click pushButton_10", "click pushButton_20",
-                           "click pushButton_19", "click pushButton_2", "choose 1",
-                           // A new size while the contour page is hidden.
-                           "click pushButton_6", "resize 1700 1000", "click pushButton_2", "choose 4", "choose 1",
-                           "click pushButton_6", "click pushButton", "click pushButton_5", "tones"}
+        << QStringList{"click pushButton_2"} + choices({4, 1, 4})
+               + QStringList{"click pushButton_6", "click pushButton_20", "source 7", "click pushButton_19",
+                             "click pushButton_2", "choose 1", "click pushButton_6", "click pushButton",
+                             "click pushButton_5", "tones", "click pushButton_3", "click pushButton_2", "choose 4",
+                             "click pushButton_6", "click pushButton_7", "click pushButton_13", "click pushButton_17",
+                             "click pushButton_11", "click pushButton_10", "click pushButton_20", "click pushButton_19",
+                             "click pushButton_2", "choose 1",
+                             // A new size while the contour page is hidden.
+                             "click pushButton_6", "resize 1700 1000", "click pushButton_2", "choose 4", "choose 1",
+                             "click pushButton_6", "click pushButton", "click pushButton_5", "tones"}
         << 4 << 16;
     QStringList everySource{"click pushButton_20"};
     for (int source : {0, 1, 5, 12, 19, 18, 13, 15, 0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 14, 16, 17})
@@ -225,8 +223,8 @@ void PlotBuffersTest::sessionsShowWhatAFullReplotShows_data()
     QTest::newRow("every decibel source") << QSize(1920, 1080) << everySource << 0 << 0;
     QTest::newRow("the listening plot before, during and after the tones")
         << QSize(1920, 1080)
-        << QStringList{"click pushButton", "click pushButton_5", "tones", "tones", "resize 1500 950", "tones"}
-        << 0 << 3 * 16;
+        << QStringList{"click pushButton", "click pushButton_5", "tones", "tones", "resize 1500 950", "tones"} << 0
+        << 3 * 16;
 }
 
 void PlotBuffersTest::sessionsShowWhatAFullReplotShows()

@@ -46,9 +46,9 @@ struct Place {
 struct Move {
     const char* button;
     int onPage;
-    int onInner;  // -1: any
+    int onInner; // -1: any
     int toPage;
-    int toInner;  // -1: unchanged
+    int toInner; // -1: unchanged
 };
 const Move moves[] = {
     {"pushButton", 0, -1, 1, 1},     {"pushButton_2", 0, -1, 2, -1},  {"pushButton_7", 0, -1, 3, -1},
@@ -111,7 +111,10 @@ bool RandomSessionTest::check(const QString& action)
     const Place shown{stack->currentIndex(), inner->currentIndex()};
     if (!(shown == place))
         return fail(QStringLiteral("page %1/%2 shown, %3/%4 expected")
-                        .arg(shown.page).arg(shown.inner).arg(place.page).arg(place.inner));
+                        .arg(shown.page)
+                        .arg(shown.inner)
+                        .arg(place.page)
+                        .arg(place.inner));
 
     int red = -1;
     for (int k = 0; k < contours->graphCount(); ++k) {
@@ -148,16 +151,21 @@ bool RandomSessionTest::check(const QString& action)
 
     // The texts also say what was done last.
     if (fields.at("lineEdit_2")->text() != pickedFrequency)
-        return fail(QStringLiteral("f reads \"%1\", \"%2\" expected").arg(fields.at("lineEdit_2")->text(), pickedFrequency));
+        return fail(
+            QStringLiteral("f reads \"%1\", \"%2\" expected").arg(fields.at("lineEdit_2")->text(), pickedFrequency));
     const QString levelAtTracer = QStringLiteral("L = %1").arg(tracer->position->value(), 0, 'f', 2) + dB;
     if (fields.at("lineEdit_5")->text() != levelAtTracer)
-        return fail(QStringLiteral("L reads \"%1\" with the tracer at \"%2\"").arg(fields.at("lineEdit_5")->text(), levelAtTracer));
+        return fail(QStringLiteral("L reads \"%1\" with the tracer at \"%2\"")
+                        .arg(fields.at("lineEdit_5")->text(), levelAtTracer));
     const QString sourceLevel = QStringLiteral("L = %1").arg(sourceLevels[source]) + dB;
     if (fields.at("lineEdit_9")->text() != sourceLevel)
-        return fail(QStringLiteral("the decibel page reads \"%1\", \"%2\" expected").arg(fields.at("lineEdit_9")->text(), sourceLevel));
+        return fail(QStringLiteral("the decibel page reads \"%1\", \"%2\" expected")
+                        .arg(fields.at("lineEdit_9")->text(), sourceLevel));
     const QString sliderText = QStringLiteral("f = %1").arg(slider->sliderPosition()) + Hz;
     if (fields.at("lineEdit")->text() != sliderText)
-        return fail(QStringLiteral("the slider stands at %1, its readout reads \"%2\"").arg(slider->sliderPosition()).arg(fields.at("lineEdit")->text()));
+        return fail(QStringLiteral("the slider stands at %1, its readout reads \"%2\"")
+                        .arg(slider->sliderPosition())
+                        .arg(fields.at("lineEdit")->text()));
     const QString toneText = started ? QStringLiteral("f = ") : QStringLiteral("f =");
     if (fields.at("lineEdit_6")->text() != toneText)
         return fail(QStringLiteral("the tone field reads \"%1\"").arg(fields.at("lineEdit_6")->text()));
@@ -169,7 +177,8 @@ bool RandomSessionTest::check(const QString& action)
     // Between sequences every tone dot and centre dot is black.
     for (int g = 5; g < graphs; ++g)
         if (listening->graph(g)->pen().color() != Qt::black)
-            return fail(QStringLiteral("dot graph %1 of widget_2 is %2").arg(g).arg(listening->graph(g)->pen().color().name()));
+            return fail(
+                QStringLiteral("dot graph %1 of widget_2 is %2").arg(g).arg(listening->graph(g)->pen().color().name()));
 
     const QVector<ToneCall>& played = recordedTones();
     if (played.size() != tones.size())
@@ -177,8 +186,11 @@ bool RandomSessionTest::check(const QString& action)
     for (int i = 0; i < tones.size(); ++i)
         if (played[i].frequencyHz != tones[i].frequencyHz || played[i].durationMs != tones[i].durationMs)
             return fail(QStringLiteral("tone %1 was %2 Hz for %3 ms, %4 Hz for %5 ms expected")
-                            .arg(i).arg(played[i].frequencyHz).arg(played[i].durationMs)
-                            .arg(tones[i].frequencyHz).arg(tones[i].durationMs));
+                            .arg(i)
+                            .arg(played[i].frequencyHz)
+                            .arg(played[i].durationMs)
+                            .arg(tones[i].frequencyHz)
+                            .arg(tones[i].durationMs));
     return true;
 }
 
@@ -231,8 +243,10 @@ void RandomSessionTest::tenThousandActions()
             action = QStringLiteral("click on %1").arg(QLatin1String(m.button));
             if (clickVisible(window, m.button) != on)
                 QFAIL(qPrintable(QStringLiteral("action %1: %2 %3 shown on page %4/%5")
-                                     .arg(n).arg(QLatin1String(m.button), on ? "is not" : "is")
-                                     .arg(place.page).arg(place.inner)));
+                                     .arg(n)
+                                     .arg(QLatin1String(m.button), on ? "is not" : "is")
+                                     .arg(place.page)
+                                     .arg(place.inner)));
             if (on) {
                 place.page = m.toPage;
                 if (m.toInner >= 0)
@@ -271,7 +285,10 @@ void RandomSessionTest::tenThousandActions()
                 QTest::mouseRelease(handle, button, Qt::NoModifier, contours->mapTo(window, QPoint(lastX, y)));
                 const double f = contours->xAxis->pixelToCoord(lastX);
                 pickedFrequency = QStringLiteral("f = %1").arg(int(f)) + Hz;
-                action = QStringLiteral("%1 to column %2 with button %3").arg(steps ? "drag" : "press").arg(lastX).arg(int(button));
+                action = QStringLiteral("%1 to column %2 with button %3")
+                             .arg(steps ? "drag" : "press")
+                             .arg(lastX)
+                             .arg(int(button));
                 counts[steps ? "drag" : "press"]++;
             }
         } else if (place.page == 6 && roll < 60) {
@@ -305,10 +322,11 @@ void RandomSessionTest::tenThousandActions()
             action = "Start";
             counts["Start"]++;
         } else {
-            continue;  // nothing of that kind on this page: roll again
+            continue; // nothing of that kind on this page: roll again
         }
         if (!check(action))
-            QFAIL(qPrintable(QStringLiteral("action %1 of the session with seed %2 broke the window").arg(n).arg(seed)));
+            QFAIL(
+                qPrintable(QStringLiteral("action %1 of the session with seed %2 broke the window").arg(n).arg(seed)));
         ++n;
     }
     QString summary;

@@ -53,16 +53,26 @@ void ReadoutsTest::initialTexts_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("lineEdit_7") << "lineEdit_7" << "f = 1000" + Hz;
-    QTest::newRow("lineEdit_9") << "lineEdit_9" << "L = 0" + dB;
-    QTest::newRow("lineEdit_8") << "lineEdit_8" << "I = 1E-12" + Wm2;
-    QTest::newRow("lineEdit_10") << "lineEdit_10" << "p = 2.04E-05" + Pa;
-    QTest::newRow("lineEdit") << "lineEdit" << "f = 1000" + Hz;
-    QTest::newRow("lineEdit_2") << "lineEdit_2" << "f = 1000" + Hz;
-    QTest::newRow("lineEdit_5") << "lineEdit_5" << "L = 0.00" + dB;
-    QTest::newRow("lineEdit_4") << "lineEdit_4" << "I = 1.00E-12" + Wm2;
-    QTest::newRow("lineEdit_3") << "lineEdit_3" << "p = 2.04E-05" + Pa;
-    QTest::newRow("lineEdit_6, no trailing blank") << "lineEdit_6" << "f =";
+    QTest::newRow("lineEdit_7") << "lineEdit_7"
+                                << "f = 1000" + Hz;
+    QTest::newRow("lineEdit_9") << "lineEdit_9"
+                                << "L = 0" + dB;
+    QTest::newRow("lineEdit_8") << "lineEdit_8"
+                                << "I = 1E-12" + Wm2;
+    QTest::newRow("lineEdit_10") << "lineEdit_10"
+                                 << "p = 2.04E-05" + Pa;
+    QTest::newRow("lineEdit") << "lineEdit"
+                              << "f = 1000" + Hz;
+    QTest::newRow("lineEdit_2") << "lineEdit_2"
+                                << "f = 1000" + Hz;
+    QTest::newRow("lineEdit_5") << "lineEdit_5"
+                                << "L = 0.00" + dB;
+    QTest::newRow("lineEdit_4") << "lineEdit_4"
+                                << "I = 1.00E-12" + Wm2;
+    QTest::newRow("lineEdit_3") << "lineEdit_3"
+                                << "p = 2.04E-05" + Pa;
+    QTest::newRow("lineEdit_6, no trailing blank") << "lineEdit_6"
+                                                   << "f =";
 }
 
 void ReadoutsTest::initialTexts()

@@ -107,7 +107,8 @@ void WindowFrameTest::navigation_data()
     QTest::newRow("perception opens on the warning") << QStringList{"pushButton"} << 1 << 1;
     QTest::newRow("warning OK shows listening") << QStringList{"pushButton", "pushButton_5"} << 1 << 0;
     QTest::newRow("warning Menu") << QStringList{"pushButton", "pushButton_15"} << 0 << 1;
-    QTest::newRow("listening Menu keeps inner page") << QStringList{"pushButton", "pushButton_5", "pushButton_3"} << 0 << 0;
+    QTest::newRow("listening Menu keeps inner page")
+        << QStringList{"pushButton", "pushButton_5", "pushButton_3"} << 0 << 0;
     QTest::newRow("contours") << QStringList{"pushButton_2"} << 2 << 0;
     QTest::newRow("contours Menu") << QStringList{"pushButton_2", "pushButton_6"} << 0 << 0;
     QTest::newRow("definitions") << QStringList{"pushButton_7"} << 3 << 0;
@@ -193,15 +194,17 @@ void WindowFrameTest::pageTexts_data()
     textRow("pushButton", exactly, editionText("Восприятие звука на различных частотах", "Acoustic perception"));
     textRow("label_25", paragraphs, editionText("2016 г.", "2016"));
     textRow("pushButton_12", exactly, editionText("Выход", "Exit"));
-    textRow("label_22", paragraphs, editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
-                                                "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    textRow("label_22", paragraphs,
+            editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                        "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
     textRow("label_24", paragraphs, editionText("Квессиди", "Quessidy"));
     textRow("pushButton_20", exactly, editionText("Шкала децибел", "Decibel scale"));
     textRow("label_61", paragraphs, editionText("Карроуби", "Carrowby"));
     textRow("label_65", paragraphs, editionText("Лекторы: Браннок,\nСелвин", "Lecturers: Brannoc,\nSellwyn"));
     textRow("label_64", paragraphs, editionText("Квессиди", "Quessidy"));
-    textRow("label_59", paragraphs, editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
-                                                "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
+    textRow("label_59", paragraphs,
+            editionText("Тарнвик\nимени Тарнвика\nБрайтслайд по курсу лекций\nЛУМБРАЛ",
+                        "Tarnwick\nBrightslide\nLecture course\nLUMBRAL"));
     textRow("label_68", paragraphs, editionText("Марвесса", "Marvessa"));
     textRow("label_69", paragraphs, editionText("Толван", "Tolvane"));
     textRow("label_63", paragraphs, editionText("Вельмора", "Velmora"));
