@@ -10,6 +10,7 @@
 //   ACOUSTICS_E2E_EXIT_POINT  a file for the screen position of the Exit button,
 //                             which the script then clicks on the real program
 #include "mainwindow.h"
+#include "screenimage.h"
 #include "plotlook.h"
 #include "tonefacts.h"
 #include "units.h"
@@ -87,20 +88,6 @@ QString shotFolder()
 QImage screenImage()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-int differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            n += (pa[x] & 0xffffff) != (pb[x] & 0xffffff);
-    }
-    return n;
 }
 
 bool isRed(QRgb c)

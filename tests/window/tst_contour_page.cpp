@@ -4,6 +4,7 @@
 // The picked frequency belongs to the program, not to one window, so the
 // tests that rely on the starting 1000 Hz come first and pick nothing.
 #include "mainwindow.h"
+#include "screenimage.h"
 #include "mainwindowform.h"
 #include "contours.h"
 #include "plotlook.h"
@@ -92,15 +93,7 @@ struct ContourPage {
     }
 
     // What is on screen now: the window's backing store, cut to the plot.
-    QImage plotOnScreen() const
-    {
-        const QPoint topLeft = plot->mapTo(window.get(), QPoint(0, 0));
-        return window->windowHandle()
-            ->screen()
-            ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), plot->width(), plot->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage plotOnScreen() const { return widgetOnScreen(window.get(), plot); }
 
     QImage plotRendered() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };

@@ -5,6 +5,7 @@
 // Each row also says how many replots must have taken a short cut, so that a
 // comparison of two full replots cannot pass for one.
 #include "mainwindow.h"
+#include "screenimage.h"
 #include "tone_recorder.h"
 #include "windowtest.h"
 
@@ -20,34 +21,12 @@
 
 namespace {
 
-// What the window's backing store holds now, cut to the widget.
-QImage onScreen(QWidget* window, QWidget* widget)
-{
-    const QPoint topLeft = widget->mapTo(window, QPoint(0, 0));
-    return window->windowHandle()
-        ->screen()
-        ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // What a plain full replot of the plot's present state puts on screen. The
 // plot is left as that replot leaves it, which is how it was.
 QImage afterFullReplot(QWidget* window, QCustomPlot* plot)
 {
     plot->replot(QCustomPlot::rpRefreshHint);
-    return onScreen(window, plot);
-}
-
-int differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
+    return widgetOnScreen(window, plot);
 }
 
 // Counts the replots of a plot that took a short cut: those leave the bottom
@@ -97,7 +76,7 @@ struct Window {
         for (QCustomPlot* plot : {contours, listening, decibels}) {
             if (!plot->isVisible())
                 continue;
-            const QImage shown = onScreen(window.get(), plot);
+            const QImage shown = widgetOnScreen(window.get(), plot);
             const int n = differingPixels(shown, afterFullReplot(window.get(), plot));
             if (n != 0)
                 found << QStringLiteral("%1, %2: %3 pixels differ").arg(where, plot->objectName()).arg(n);
@@ -306,7 +285,7 @@ void PlotBuffersTest::choiceDuringAHeldButtonIsExact()
         QTest::mousePress(w.contours, Qt::LeftButton, Qt::NoModifier, QPoint(700, w.row()));
         QVERIFY(w.contours->selectionRect()->isActive());
         emit w.levels->activated(index);
-        const QImage shown = onScreen(w.window.get(), w.contours);
+        const QImage shown = widgetOnScreen(w.window.get(), w.contours);
         // The reference is the plot as it is once the rectangle has gone.
         QTest::mouseRelease(w.contours, Qt::LeftButton, Qt::NoModifier, QPoint(700, w.row()));
         QVERIFY(!w.contours->selectionRect()->isActive());
