@@ -58,7 +58,7 @@ void replotContours(QCustomPlot* plot, QCPItemTracer* tracer)
     if (contourCopies.plot != plot)
         contourCopies = ContourCopies{plot, {}};
     const int state = highlightedContour(plot);
-    if (state < 0) {
+    if (state < 0 || !copiesWork(plot)) {
         plot->replot(QCustomPlot::rpRefreshHint);
         return;
     }

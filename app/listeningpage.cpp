@@ -63,6 +63,10 @@ BufferCopy copyBelowDots(QCustomPlot* plot)
 // dots onto the copy of what lies below them.
 void replotDots(QCustomPlot* plot)
 {
+    if (!copiesWork(plot)) {
+        plot->replot();
+        return;
+    }
     if (belowDots.plot != plot || !fits(belowDots.copy, plot))
         belowDots = BelowDots{plot, copyBelowDots(plot)};
     replotOnCopy(plot, belowDots.copy, drawnBeforeDots(plot));

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+namespace {
+// A copy keeps only the non-transparent runs of the image: the bottom buffer
+// is mostly empty, and seven copies of a whole plot would take some 45 MB.
 BufferCopy packImage(const QImage& premultiplied)
 {
     const QImage image = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -45,6 +48,8 @@ QImage unpackImage(const BufferCopy& copy)
         pixel += length;
     }
     return image;
+}
+
 }
 
 BufferCopy copyBottomBuffer(QCustomPlot* plot, const QList<QCPLayer*>& above)

@@ -27,20 +27,18 @@ struct BufferCopy {
     QVector<quint32> pixels; // the runs' pixels, one run after the other
 };
 
+// Copies are taken one screen pixel to a widget pixel; on a scaled screen the
+// plots replot in full.
+inline bool copiesWork(const QCustomPlot* plot)
+{
+    return plot->devicePixelRatioF() == 1.0;
+}
+
 // Taken at this plot's present size.
 inline bool fits(const BufferCopy& copy, const QCustomPlot* plot)
 {
     return !copy.size.isEmpty() && copy.size == plot->size();
 }
-
-// Memory a copy holds.
-inline qsizetype bytesOf(const BufferCopy& copy)
-{
-    return (copy.runs.size() + copy.pixels.size()) * qsizetype(sizeof(quint32));
-}
-
-BufferCopy packImage(const QImage& premultiplied);
-QImage unpackImage(const BufferCopy& copy);
 
 // Copies what the plot's bottom buffer holds. To be called right after a
 // full replot: `above` are the plot's buffered layers over the bottom buffer;

@@ -3,7 +3,8 @@
 // tone sounds, every plot on screen is compared, pixel for pixel, with what a
 // plain full replot of the same state (no copy, no short cut) puts on screen.
 // Each row also says how many replots must have taken a short cut, so that a
-// comparison of two full replots cannot pass for one.
+// comparison of two full replots cannot pass for one. The same sessions run
+// on a screen scaled by two as well (tst_plot_buffers_scaled_en).
 #include "mainwindow.h"
 #include "screenimage.h"
 #include "tone_recorder.h"
@@ -222,8 +223,12 @@ void PlotBuffersTest::sessionsShowWhatAFullReplotShows()
     for (const QString& action : actions)
         faults << faultsAfter(w, action);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    QVERIFY2(contours.shortcut >= contourShortcuts, qPrintable(QString::number(contours.shortcut)));
-    QVERIFY2(listening.shortcut >= listeningShortcuts, qPrintable(QString::number(listening.shortcut)));
+    // On a scaled screen the plots take no short cut at all.
+    const bool scaled = w.window->devicePixelRatioF() != 1.0;
+    QVERIFY2(scaled ? contours.shortcut == 0 : contours.shortcut >= contourShortcuts,
+             qPrintable(QString::number(contours.shortcut)));
+    QVERIFY2(scaled ? listening.shortcut == 0 : listening.shortcut >= listeningShortcuts,
+             qPrintable(QString::number(listening.shortcut)));
 }
 
 void PlotBuffersTest::pickAfterAChoiceRedrawsOnlyTheCrosshair()
