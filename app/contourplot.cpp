@@ -133,15 +133,11 @@ void MainWindow::setupContourPlot(QSharedPointer<QCPAxisTickerLog>& frequencyTic
     plot->addLayer(QStringLiteral("tracer"), plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     plot->layer(QStringLiteral("tracer"))->setMode(QCPLayer::lmBuffered);
     // The axes get one too, so that the bottom buffer (grid, line, labels and
-    // contours) can be copied alone (plotbuffer.h). The legend and the overlay
-    // draw nothing here (the legend is hidden, the selection rectangle never
-    // drawn); moved under the contours they share the bottom buffer instead of
-    // taking buffers of their own. Three buffers, one fewer than before,
+    // contours) can be copied alone (plotbuffer.h). The empty legend and
+    // overlay join the bottom buffer: three buffers, one fewer than before,
     // holding the same pixels.
     plot->layer(QStringLiteral("axes"))->setMode(QCPLayer::lmBuffered);
-    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
-    for (const QString& empty : {QStringLiteral("legend"), QStringLiteral("overlay")})
-        plot->moveLayer(plot->layer(empty), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    shareBottomBuffer(plot);
 
     // A press would make QCustomPlot hit-test every layerable (each contour
     // point by point) to find one to hand the event to, and a left-button

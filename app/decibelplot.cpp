@@ -5,6 +5,7 @@
 #include "decibelpage.h"
 #include "edition.h"
 #include "mainwindowform.h"
+#include "plotbuffer.h"
 #include "plotstyle.h"
 
 #include <qcustomplot.h>
@@ -138,10 +139,7 @@ void MainWindow::setupDecibelPlot()
     // The page opens on the first source, the hearing threshold.
     showSource(0);
 
-    // The overlay layer (the selection rectangle, never shown here) draws
-    // nothing; as a logical layer it shares the bottom buffer instead of
-    // holding one of its own.
-    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    shareBottomBuffer(plot);
 
     plot->replot(QCustomPlot::rpRefreshHint);
 }

@@ -97,14 +97,9 @@ void MainWindow::setupListeningPlot(const QSharedPointer<QCPAxisTickerLog>& freq
         setDotLook(dot, restingDot);
     }
 
-    // The overlay layer (the selection rectangle, never shown here) draws
-    // nothing; as a logical layer it shares the bottom buffer instead of
-    // holding one of its own. Like the hidden legend it moves under the main
-    // layer, so that the axes, given a buffer of their own for a moment
-    // (listeningpage.cpp), are the only layer above the bottom buffer.
-    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
-    for (const QString& empty : {QStringLiteral("legend"), QStringLiteral("overlay")})
-        plot->moveLayer(plot->layer(empty), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    // One buffer for all; the axes, given a buffer of their own for a moment
+    // (listeningpage.cpp), are then the only layer above the bottom one.
+    shareBottomBuffer(plot);
 
     addCopyItem(plot); // the tones draw their dots on its copies (plotbuffer.h)
 

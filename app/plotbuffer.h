@@ -27,6 +27,17 @@ struct BufferCopy {
     QVector<quint32> pixels; // the runs' pixels, one run after the other
 };
 
+// The legend (hidden) and the overlay (the selection rectangle, never shown)
+// draw nothing on these plots. Made logical and moved under the main layer
+// they share the bottom buffer instead of holding buffers of their own, and
+// leave the buffers above the bottom one to the layers that draw.
+inline void shareBottomBuffer(QCustomPlot* plot)
+{
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    for (const QString& empty : {QStringLiteral("legend"), QStringLiteral("overlay")})
+        plot->moveLayer(plot->layer(empty), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+}
+
 // Copies are taken one screen pixel to a widget pixel; on a scaled screen the
 // plots replot in full.
 inline bool copiesWork(const QCustomPlot* plot)
