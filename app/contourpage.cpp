@@ -13,10 +13,10 @@
 #include <QPointer>
 #include <qcustomplot.h>
 
-namespace {
-// The frequency last picked with the mouse; always the tracer's key.
+// One for the program (contourpage.h).
 double currentFrequency = 1000;
 
+namespace {
 // An everyday sound of each loudness level, in the order of the list.
 const char* const contourSoundNames[contourCount] = {
     EDITION_TEXT("порог слышимости", "acoustic threshold"),

@@ -1,11 +1,13 @@
 // The contour page: the plot as the window builds it, the level list and the
 // frequency pick with the mouse.
 //
-// The picked frequency belongs to the program, not to one window, so the
-// tests that rely on the starting 1000 Hz come first and pick nothing.
+// The picked frequency belongs to the program, not to one window; each test
+// starts from the program's first 1000 Hz, so that any of them runs alone or
+// in any order.
 #include "mainwindow.h"
 #include "screenimage.h"
 #include "mainwindowform.h"
+#include "contourpage.h"
 #include "contours.h"
 #include "plotlook.h"
 #include "readouts.h"
@@ -140,6 +142,7 @@ class ContourPageTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
 
     // Built by the window, before anything is picked.
     void pageForm();
@@ -180,6 +183,12 @@ void ContourPageTest::initTestCase()
 void ContourPageTest::cleanupTestCase()
 {
     formWindow.reset();
+}
+
+void ContourPageTest::init()
+{
+    // As the program starts; a pick of an earlier test would carry over.
+    currentFrequency = 1000;
 }
 
 void ContourPageTest::pageForm()
