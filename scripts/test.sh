@@ -15,16 +15,18 @@ bash "$top/scripts/setup.sh" || exit 1
 jobs="$(nproc)"
 failed=()
 
+# BUILD_TESTING is set each time: a folder whose cache has it off would build
+# no tests, and CTest, finding none, would report success.
 build_tree() {
   local build="$1"; shift
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$@" >/dev/null &&
     cmake --build "$build" -j "$jobs"
 }
 
 run_suite() {
   local build="$1"; shift
   build_tree "$build" "$@" || { echo "The build in $build failed."; return 1; }
-  (cd "$build" && ctest --output-on-failure -j "$jobs" -LE bench)
+  (cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -LE bench)
 }
 
 echo "== normal build =="
@@ -34,7 +36,7 @@ run_suite "$top/build-test" -DACOUSTICS_SANITIZE=OFF || failed+=("normal build")
 # figures are the lines that start with "FIGURE".
 echo "== benchmarks =="
 if [ -f "$top/build-test/CTestTestfile.cmake" ] &&
-   (cd "$top/build-test" && ctest -L bench -V >bench.log 2>&1); then
+   (cd "$top/build-test" && ctest --no-tests=error -L bench -V >bench.log 2>&1); then
   grep -h "FIGURE" "$top/build-test/bench.log" | sed 's/^[0-9]*: //'
 else
   cat "$top/build-test/bench.log" 2>/dev/null
