@@ -33,11 +33,15 @@ inline QString translated(const char* sourceText)
 }
 
 // The colours of a plain desktop: the standard palette of Qt's own Fusion
-// style, the same on every machine.
+// style, the same on every machine. Its highlighted text is white for a dark
+// highlight, but the form's style sheet gives the lists' current item the
+// window's light blue, so that text is dark instead.
 inline QPalette presentationPalette()
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion->standardPalette();
+    QPalette palette = fusion->standardPalette();
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+    return palette;
 }
 
 // The presentation's colours are its own, not the desktop's: a dark desktop

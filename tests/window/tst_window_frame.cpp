@@ -3,9 +3,12 @@
 #include "mainwindowform.h"
 #include "edition_text.h"
 #include "messagelog.h"
+#include "screenimage.h"
 #include "windowtest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +20,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -31,6 +36,41 @@ int execWithFailsafe()
 }
 
 const char* const imageLabels[] = {"label_23", "label_26", "label_60", "label_62", "label_66", "label_67"};
+
+// The contrast ratio of two colours, as the web's accessibility rules define it.
+double contrastRatio(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The two commonest colours of a line of text: its background and, among the
+// rest, the full colour of its text (glyph stems are wider than their smoothed
+// edges).
+std::pair<QRgb, QRgb> backgroundAndText(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    std::pair<QRgb, int> first{0, 0}, second{0, 0};
+    for (const auto& entry : counts) {
+        if (entry.second > first.second) {
+            second = first;
+            first = entry;
+        } else if (entry.second > second.second) {
+            second = entry;
+        }
+    }
+    return {first.first, second.first};
+}
 }
 
 class WindowFrameTest : public QObject
@@ -50,6 +90,8 @@ private slots:
     void imagesShown();
     void missingOrBrokenImagesLeaveBlankLabels_data();
     void missingOrBrokenImagesLeaveBlankLabels();
+    void listItemsReadable_data();
+    void listItemsReadable();
 };
 
 void WindowFrameTest::recordHoldsOnePointerPerObject()
@@ -296,6 +338,51 @@ void WindowFrameTest::missingOrBrokenImagesLeaveBlankLabels()
         for (QLabel* label : child<QWidget>(window.get(), page == 0 ? "page" : "page_7")->findChildren<QLabel*>())
             QCOMPARE(label->geometry(), placed.value(label->objectName()));
     }
+}
+
+// The two lists' popups: the current item, and the item under the pointer,
+// read as dark text on their background.
+void WindowFrameTest::listItemsReadable_data()
+{
+    QTest::addColumn<QString>("pageButton");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("hovered"); // -1: the pointer stays off the items
+    QTest::newRow("level list, current item") << "pushButton_2" << "comboBox" << -1;
+    QTest::newRow("level list, item under the pointer") << "pushButton_2" << "comboBox" << 4;
+    QTest::newRow("source list, current item") << "pushButton_20" << "comboBox_2" << -1;
+    QTest::newRow("source list, item under the pointer") << "pushButton_20" << "comboBox_2" << 7;
+}
+
+void WindowFrameTest::listItemsReadable()
+{
+    QFETCH(QString, pageButton);
+    QFETCH(QString, list);
+    QFETCH(int, hovered);
+
+    MainWindow window;
+    QVERIFY(showOnScreen(&window));
+    QVERIFY(clickVisible(&window, qPrintable(pageButton)));
+    auto* combo = child<QComboBox>(&window, qPrintable(list));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const int row = hovered < 0 ? combo->currentIndex() : hovered;
+    // The part of the item inside the popup: the view may be laid out wider.
+    const QRect item = view->visualRect(view->model()->index(row, 0)).intersected(view->viewport()->rect());
+    if (hovered >= 0) {
+        QTest::mouseMove(view->viewport(), item.center());
+        QTRY_COMPARE(view->currentIndex().row(), hovered);
+    }
+    QApplication::processEvents();
+
+    // Inside the item's frame.
+    const QImage shown = widgetOnScreen(view->window(), view->viewport()).copy(item.adjusted(3, 3, -3, -3));
+    const auto colours = backgroundAndText(shown);
+    const QString seen = QStringLiteral("text %1 on %2")
+                             .arg(QColor(colours.second).name(), QColor(colours.first).name());
+    QVERIFY2(contrastRatio(colours.first, colours.second) >= 4.5, qPrintable(seen));
+    QVERIFY2(qGray(colours.second) < qGray(colours.first), qPrintable(seen));
+    combo->hidePopup();
 }
 
 QTEST_MAIN(WindowFrameTest)
