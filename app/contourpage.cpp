@@ -29,7 +29,8 @@ const char* const contourSoundNames[contourCount] = {
 };
 
 // Copies of the contour plot's bottom buffer, one for each contour drawn red.
-// They belong to one plot and one size; anything else starts them afresh.
+// They belong to one plot; another plot starts them afresh, and a copy taken
+// at another key (plotbuffer.h) is taken again.
 struct ContourCopies {
     QPointer<QCustomPlot> plot;
     BufferCopy byHighlight[contourCount];
@@ -51,19 +52,20 @@ int highlightedContour(const QCustomPlot* plot)
 }
 
 // A full replot of the contour plot with an immediate repaint. Its bottom
-// buffer is drawn from a copy when one of these pens and this size has been
-// taken, and copied after drawing otherwise.
+// buffer is drawn from a copy when one of these pens may stand in at the
+// plot's present key, and copied after drawing otherwise.
 void replotContours(QCustomPlot* plot, QCPItemTracer* tracer)
 {
     if (contourCopies.plot != plot)
         contourCopies = ContourCopies{plot, {}};
     const int state = highlightedContour(plot);
-    if (state < 0 || !copiesWork(plot)) {
+    const CopyKey key = copyKey(plot);
+    if (state < 0 || !copiesWork(key)) {
         plot->replot(QCustomPlot::rpRefreshHint);
         return;
     }
     BufferCopy& copy = contourCopies.byHighlight[state];
-    if (fits(copy, plot)) {
+    if (mayStandIn(copy.key, key)) {
         replotOnCopy(plot, copy, bottomBufferDrawers(plot));
     } else {
         plot->replot(QCustomPlot::rpRefreshHint);

@@ -17,8 +17,8 @@
 namespace {
 // Only the tone dots ever change on the listening plot, and they are drawn
 // after everything else of the main layer. A copy of the bottom buffer as it
-// stands just before the first dot is drawn serves every replot of a tone at
-// this plot size.
+// stands just before the first dot is drawn serves every replot of a tone
+// while it may stand in (plotbuffer.h).
 struct BelowDots {
     QPointer<QCustomPlot> plot;
     BufferCopy copy;
@@ -63,11 +63,12 @@ BufferCopy copyBelowDots(QCustomPlot* plot)
 // dots onto the copy of what lies below them.
 void replotDots(QCustomPlot* plot)
 {
-    if (!copiesWork(plot)) {
+    const CopyKey key = copyKey(plot);
+    if (!copiesWork(key)) {
         plot->replot();
         return;
     }
-    if (belowDots.plot != plot || !fits(belowDots.copy, plot))
+    if (belowDots.plot != plot || !mayStandIn(belowDots.copy.key, key))
         belowDots = BelowDots{plot, copyBelowDots(plot)};
     replotOnCopy(plot, belowDots.copy, drawnBeforeDots(plot));
 }

@@ -1,15 +1,32 @@
 #include "plotbuffer.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
 #include <cstring>
 
-namespace {
+CopyKey copyKey(const QCustomPlot* plot)
+{
+    // The paint buffers are pixmaps, and a pixmap's DPI is the one text is
+    // sized by when painted on it: the screen's, or 96 with Qt::AA_Use96Dpi,
+    // read afresh at every replot. (The widget's own DPI ignores that flag.)
+    const QPixmap buffer(1, 1);
+    return CopyKey{plot->size(),
+                   buffer.logicalDpiX(),
+                   buffer.logicalDpiY(),
+                   plot->devicePixelRatioF(),
+                   plot->bufferDevicePixelRatio(),
+                   QGuiApplication::font()};
+}
+
 // A copy keeps only the non-transparent runs of the image: the bottom buffer
 // is mostly empty, and seven copies of a whole plot would take some 45 MB.
-BufferCopy packImage(const QImage& premultiplied)
+BufferCopy packImage(const QImage& premultiplied, const CopyKey& key)
 {
+    if (!copiesWork(key) || premultiplied.size() != key.size)
+        return {};
     const QImage image = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     BufferCopy copy;
-    copy.size = image.size();
+    copy.key = key;
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
@@ -37,7 +54,7 @@ BufferCopy packImage(const QImage& premultiplied)
 
 QImage unpackImage(const BufferCopy& copy)
 {
-    QImage image(copy.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(copy.key.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const quint32* pixel = copy.pixels.constData();
     for (int i = 0; i + 1 < copy.runs.size(); i += 2) {
@@ -50,10 +67,11 @@ QImage unpackImage(const BufferCopy& copy)
     return image;
 }
 
-}
-
 BufferCopy copyBottomBuffer(QCustomPlot* plot, const QList<QCPLayer*>& above)
 {
+    const CopyKey key = copyKey(plot);
+    if (!copiesWork(key))
+        return {};
     QList<QCPLayerable*> hidden;
     for (QCPLayer* layer : above)
         for (QCPLayerable* layerable : layer->children())
@@ -77,7 +95,7 @@ BufferCopy copyBottomBuffer(QCustomPlot* plot, const QList<QCPLayer*>& above)
         layerable->setVisible(true);
     for (QCPLayer* layer : above)
         layer->replot();
-    return packImage(image);
+    return packImage(image, key);
 }
 
 namespace {

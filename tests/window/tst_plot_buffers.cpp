@@ -4,8 +4,10 @@
 // plain full replot of the same state (no copy, no short cut) puts on screen.
 // Each row also says how many replots must have taken a short cut, so that a
 // comparison of two full replots cannot pass for one. The same sessions run
-// on a screen scaled by two as well (tst_plot_buffers_scaled_en).
+// on a screen scaled by two as well (tst_plot_buffers_scaled_en). The rule
+// for when a copy may stand in, and its packing, are tested on their own.
 #include "mainwindow.h"
+#include "plotbuffer.h"
 #include "screenimage.h"
 #include "tone_recorder.h"
 #include "windowtest.h"
@@ -117,6 +119,18 @@ QStringList faultsAfter(Window& w, const QString& action)
         QTest::mouseRelease(w.contours, button, Qt::NoModifier, QPoint(to, w.row() + 200));
     } else if (verb == "resize") {
         w.window->resize(arg(1), arg(2));
+    } else if (verb == "dpi" || verb == "font") {
+        // The DPI that the plots' text is sized by (Qt's own 96, or the
+        // screen's), or the application font, changes under the open window.
+        // The plots show what they showed until their next replot.
+        if (verb == "dpi") {
+            QCoreApplication::setAttribute(Qt::AA_Use96Dpi, words[1] == "96");
+        } else {
+            QFont font = QApplication::font();
+            font.setBold(words[1] == "bold");
+            QApplication::setFont(font);
+        }
+        return {};
     } else if (verb == "tones") {
         // While each tone sounds, what it shows is what a full replot shows.
         setToneHook(
@@ -143,18 +157,40 @@ QStringList choices(std::initializer_list<int> levels)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CopyKey)
+
 class PlotBuffersTest : public QObject
 {
     Q_OBJECT
 
+    QFont startFont;
+
 private slots:
+    void initTestCase();
+    void init();
     void sessionsShowWhatAFullReplotShows_data();
     void sessionsShowWhatAFullReplotShows();
     void pickAfterAChoiceRedrawsOnlyTheCrosshair();
     void dragLeavesTheRangesAndDrawsNoSelectionRectangle();
     void choiceDuringAHeldButtonIsExact();
     void clicksPickAsBeforeAndSelectNothing();
+    void copyStandsInOnlyAtItsOwnKey_data();
+    void copyStandsInOnlyAtItsOwnKey();
+    void packingAddressesEveryPixelOrTakesNoCopy_data();
+    void packingAddressesEveryPixelOrTakesNoCopy();
 };
+
+void PlotBuffersTest::initTestCase()
+{
+    startFont = QApplication::font();
+}
+
+void PlotBuffersTest::init()
+{
+    // Text sized by the screen's DPI and the start's font, whatever a session changed.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    QApplication::setFont(startFont);
+}
 
 void PlotBuffersTest::sessionsShowWhatAFullReplotShows_data()
 {
@@ -201,6 +237,22 @@ void PlotBuffersTest::sessionsShowWhatAFullReplotShows_data()
     for (int source : {0, 1, 5, 12, 19, 18, 13, 15, 0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 14, 16, 17})
         everySource << QStringLiteral("source %1").arg(source);
     QTest::newRow("every decibel source") << QSize(1920, 1080) << everySource << 0 << 0;
+    // Each change, and its undoing, makes every copy go stale; each is taken
+    // again and used.
+    const struct {
+        const char* name;
+        QString change, back;
+    } changes[] = {
+        {"the logical DPI changing while the window is open", "dpi 96", "dpi screen"},
+        {"the application font changing while the window is open", "font bold", "font plain"},
+    };
+    for (const auto& c : changes) {
+        QStringList actions{"click pushButton_2"};
+        actions << choices({3, 5, 3, 5}) << c.change << choices({3, 5, 3, 5}) << c.back << choices({3, 5});
+        actions << QStringList{"click pushButton_6", "click pushButton", "click pushButton_5", "tones"};
+        actions << c.change << "tones" << c.back << "tones";
+        QTest::newRow(c.name) << QSize(1920, 1080) << actions << 13 << 3 * 16;
+    }
     QTest::newRow("the listening plot before, during and after the tones")
         << QSize(1920, 1080)
         << QStringList{"click pushButton", "click pushButton_5", "tones", "tones", "resize 1500 950", "tones"} << 0
@@ -330,6 +382,71 @@ void PlotBuffersTest::clicksPickAsBeforeAndSelectNothing()
     QVERIFY(w.contours->selectedPlottables().isEmpty());
     QVERIFY(w.contours->selectedItems().isEmpty());
     QVERIFY(w.contours->selectedAxes().isEmpty());
+}
+
+void PlotBuffersTest::copyStandsInOnlyAtItsOwnKey_data()
+{
+    QTest::addColumn<CopyKey>("taken");
+    QTest::addColumn<CopyKey>("now");
+    QTest::addColumn<bool>("standsIn");
+
+    const CopyKey key{QSize(1876, 821), 100, 100, 1.0, 1.0, QApplication::font()};
+    const auto changed = [&](void (*change)(CopyKey&)) {
+        CopyKey other = key;
+        change(other);
+        return other;
+    };
+    QTest::newRow("the key it was taken at") << key << key << true;
+    QTest::newRow("another size") << key << changed([](CopyKey& k) { k.size.rwidth() -= 1; }) << false;
+    QTest::newRow("another DPI across") << key << changed([](CopyKey& k) { k.dpiX = 96; }) << false;
+    QTest::newRow("another DPI down") << key << changed([](CopyKey& k) { k.dpiY = 96; }) << false;
+    QTest::newRow("another application font") << key << changed([](CopyKey& k) { k.font.setItalic(true); }) << false;
+    // Unscaled only, even where nothing changed since the copy.
+    const CopyKey scaled = changed([](CopyKey& k) { k.ratio = 2; });
+    const CopyKey scaledBuffers = changed([](CopyKey& k) { k.bufferRatio = 2; });
+    QTest::newRow("a scaled screen, the buffers made before") << scaled << scaled << false;
+    QTest::newRow("scaled buffers on an unscaled screen") << scaledBuffers << scaledBuffers << false;
+    // What an empty copy holds never stands in.
+    const CopyKey none = changed([](CopyKey& k) { k.size = QSize(); });
+    QTest::newRow("no size") << none << none << false;
+}
+
+void PlotBuffersTest::copyStandsInOnlyAtItsOwnKey()
+{
+    QFETCH(CopyKey, taken);
+    QFETCH(CopyKey, now);
+    QFETCH(bool, standsIn);
+    QCOMPARE(mayStandIn(taken, now), standsIn);
+}
+
+void PlotBuffersTest::packingAddressesEveryPixelOrTakesNoCopy_data()
+{
+    // Columns and rows are numbered in 16 bits: beyond, they would wrap and
+    // the copy come back wrong.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("as wide as the runs address") << QSize(65536, 2) << true;
+    QTest::newRow("wider") << QSize(66000, 2) << false;
+    QTest::newRow("as tall as the runs address") << QSize(2, 65536) << true;
+    QTest::newRow("taller") << QSize(2, 65537) << false;
+}
+
+void PlotBuffersTest::packingAddressesEveryPixelOrTakesNoCopy()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, copied);
+    // Runs of two pixels, starting in every column and every row.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = (x + y) % 3 == 0 ? 0 : 0xff000000u | (quint32(x * 31 + y * 17) & 0xffffffu);
+    }
+    const CopyKey key{size, 96, 96, 1.0, 1.0, QApplication::font()};
+    const BufferCopy copy = packImage(image, key);
+    QCOMPARE(mayStandIn(copy.key, key), copied);
+    if (copied)
+        QCOMPARE(unpackImage(copy), image);
 }
 
 QTEST_MAIN(PlotBuffersTest)
