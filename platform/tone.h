@@ -10,12 +10,16 @@
 // and returns false.
 //
 // The device is driven from a thread of its own, opened and closed within
-// each call. A device that stops answering (a hung sound server, a pipe
-// nobody reads) cannot hold the caller: the call returns false at most
-// 150 ms after the tone's end and leaves that thread waiting on the device.
-// While it waits, later calls do not touch the device: they wait out their
-// duration and return false. A pipe whose reader has gone does not end the
-// program.
+// each call. A device that is slow or stops answering (a sound server
+// starting up or hung, a pipe nobody reads) cannot hold the caller: the call
+// returns false at most 150 ms after the tone's end and leaves that thread
+// with the device. If the device then takes the rest of the tone, the tone
+// ends where it got to with a short fade. A later call that finds that
+// thread still busy waits for it up to 100 ms from its own start; the tone
+// then starts, and the call ends, that much later. If the thread is busy
+// still, the call does not touch the device: it waits out its duration (at
+// least those 100 ms) and returns false. Either way a call lasts at most its
+// duration + 250 ms. A pipe whose reader has gone does not end the program.
 //
 // Nothing else is kept between calls, so it may be called from any thread,
 // one call at a time.

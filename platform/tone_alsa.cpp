@@ -1,7 +1,9 @@
 // The blocking tone call over ALSA. Each call plays its tone in a session on
 // a thread of its own: open the PCM, write the tone in small pieces, drain,
 // close. The caller waits for the session only until shortly after the
-// tone's end, so a device that never answers cannot hold the program.
+// tone's end, so a device that never answers cannot hold the program. A
+// device that only answers late costs the next call a brief wait, not its
+// tone.
 #include "tone.h"
 #include "tone_generator.h"
 #include "tone_probe.h"
@@ -26,8 +28,12 @@ constexpr unsigned requestedLatencyUs = 40000; // small enough that the tone sta
 constexpr snd_pcm_uframes_t pieceFrames = toneSampleRate * 5 / 1000;
 constexpr int maxFailedWrites = 8; // in a row, each followed by a recovery
 // A real device plays out its buffer after the last write, and its first
-// open may be slow; a session later than this past the tone's end is stuck.
+// open may be slow; a session later than this past the tone's end is late,
+// and its call stops waiting for it.
 constexpr std::chrono::milliseconds sessionGrace(150);
+// A late session ends soon after its call has given up, so the next call
+// waits this long for it; one still running then is stuck.
+constexpr std::chrono::milliseconds sessionWait(100);
 
 ToneProbe* probe = nullptr; // only the calling thread uses it
 
@@ -92,17 +98,27 @@ private:
 };
 
 // Writes all of the tone; false as soon as the device fails beyond recovery,
-// or once the caller has stopped waiting.
+// or when the caller stops waiting before the tone is all written. A tone
+// the device is that late with ends where it got to, with a fade instead of
+// a click; one it has taken nothing of is not begun.
 bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total, Clock::time_point start,
                Clock::time_point giveUp, Outcome& outcome)
 {
     std::int16_t piece[pieceFrames];
     int failedWrites = 0;
-    for (std::uint64_t done = 0; done < total;) {
-        if (Clock::now() >= giveUp)
-            return false;
-        const std::uint64_t count = std::min<std::uint64_t>(pieceFrames, total - done);
-        fillTone(frequencyHz, total, done, piece, count);
+    bool late = false;
+    std::uint64_t cut = total;
+    std::uint64_t end = total;
+    for (std::uint64_t done = 0; done < end;) {
+        if (!late && Clock::now() >= giveUp) {
+            if (done == 0)
+                return false;
+            late = true;
+            cut = done;
+            end = std::min(total, cut + toneFadeFrames(frequencyHz, total));
+        }
+        const std::uint64_t count = std::min<std::uint64_t>(pieceFrames, end - done);
+        fillToneCut(frequencyHz, total, cut, done, piece, count);
         std::uint64_t offset = 0;
         while (offset < count) {
             if (outcome.firstWriteMs < 0.0)
@@ -122,7 +138,7 @@ bool writeTone(snd_pcm_t* pcm, unsigned frequencyHz, std::uint64_t total, Clock:
     }
     // An underrun at the very end still leaves everything written played.
     const int err = snd_pcm_drain(pcm);
-    return err >= 0 || err == -EPIPE;
+    return !late && (err >= 0 || err == -EPIPE);
 }
 
 Outcome playOnDevice(const std::string& pcmName, unsigned frequencyHz, std::uint64_t total, Clock::time_point start,
@@ -168,16 +184,22 @@ void runSession(std::uint64_t id, const std::string pcmName, unsigned frequencyH
     s.ended.notify_all();
 }
 
-// Plays the tone in a new session and waits for it until giveUp.
+// Plays the tone in a new session and waits for it until shortly after the
+// tone's end. A tone that had to wait for an earlier session starts, and
+// ends, that much later.
 bool playInSession(const char* pcmName, unsigned frequencyHz, std::uint64_t total, Clock::time_point start,
-                   Clock::time_point giveUp)
+                   Clock::time_point& end)
 {
     Sessions& s = sessions();
     std::unique_lock<std::mutex> lock(s.mutex);
-    // An earlier session still hangs in the device; another one would only
-    // hang beside it.
-    if (s.running)
-        return false;
+    if (s.running) {
+        // A late session is about to end; one still running after the wait
+        // hangs in the device, and another one would only hang beside it.
+        if (!s.ended.wait_until(lock, start + sessionWait, [&] { return !s.running; }))
+            return false;
+        end += Clock::now() - start;
+    }
+    const Clock::time_point giveUp = end + sessionGrace;
     const std::uint64_t id = ++s.started;
     try {
         std::thread(runSession, id, std::string(pcmName), frequencyHz, total, start, giveUp).detach();
@@ -210,11 +232,11 @@ bool playToneOn(const char* pcmName, unsigned frequencyHz, unsigned durationMs)
     }
     if (durationMs == 0)
         return true;
-    const Clock::time_point end = start + std::chrono::milliseconds(durationMs);
+    Clock::time_point end = start + std::chrono::milliseconds(durationMs);
     bool played = false;
     if (pcmName && tonePlayable(frequencyHz)) {
         silenceAlsa();
-        played = playInSession(pcmName, frequencyHz, toneFrames(durationMs), start, end + sessionGrace);
+        played = playInSession(pcmName, frequencyHz, toneFrames(durationMs), start, end);
     }
     // A file or a failed device is done long before the tone would be;
     // the caller's timing must not depend on that.

@@ -29,3 +29,9 @@ std::uint64_t toneFadeFrames(unsigned frequencyHz, std::uint64_t totalFrames);
 // silence.
 void fillTone(unsigned frequencyHz, std::uint64_t totalFrames, std::uint64_t first, std::int16_t* out,
               std::size_t count);
+
+// The same for a tone that has to end early, at frame cutFrame: from there it
+// falls to silence over toneFadeFrames frames, as it would at its own end,
+// with its phase going on. A cut at or past the end leaves the whole tone.
+void fillToneCut(unsigned frequencyHz, std::uint64_t totalFrames, std::uint64_t cutFrame, std::uint64_t first,
+                 std::int16_t* out, std::size_t count);

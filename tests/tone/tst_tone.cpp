@@ -1,6 +1,7 @@
 // The real ALSA tone call, played into WAV files through ALSA's own
 // configuration, and the samples analysed; and into a FIFO whose reader
-// stays away, stops or dies, as a device that stops answering.
+// stays away, stops or dies, as a device that stops answering, or comes
+// late, as a device that answers slowly.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -82,12 +84,26 @@ int timedToneChild(unsigned frequencyHz, unsigned durationMs)
     return played ? childExitPlayed : childExitNotPlayed;
 }
 
-// Child: reads the FIFO at the pace a sound card takes 48 kHz 16-bit mono,
-// and after stopAfterMs (unless negative) keeps it open without reading.
-// Says "reading" on stdout once the first samples have come. Ends when
-// killed, or when the writer closes the FIFO.
-int fifoReaderChild(const char* path, int stopAfterMs)
+// The steady clock in ms, the same in every process of the machine.
+qint64 steadyMs()
 {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Child: opens the FIFO at openAtMs on the steady clock (0: at once), reads
+// it at the pace a sound card takes 48 kHz 16-bit mono, and after
+// stopAfterMs (unless negative) keeps it open without reading. Keeps what it
+// read in savePath unless that is empty. Says "reading" on stdout once the
+// first samples have come. Ends when killed, or when the writer closes the
+// FIFO.
+int fifoReaderChild(const char* path, int stopAfterMs, qint64 openAtMs, const char* savePath)
+{
+    const int save = *savePath ? ::open(savePath, O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
+    if (*savePath && save < 0)
+        return 1;
+    if (openAtMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max<qint64>(0, openAtMs - steadyMs())));
     const int fd = ::open(path, O_RDONLY);
     if (fd < 0)
         return 1;
@@ -109,6 +125,8 @@ int fifoReaderChild(const char* path, int stopAfterMs)
         const ssize_t n = ::read(fd, buffer, size_t(std::min<qint64>(sizeof buffer, due - taken)));
         if (n <= 0)
             return 0;
+        if (save >= 0 && ::write(save, buffer, size_t(n)) != n)
+            return 1;
         taken += n;
         if (!timer.isValid()) {
             timer.start();
@@ -181,13 +199,26 @@ class TestTone : public QObject
     QString wavPath(const char* pcm) const { return dir_.filePath(QString(pcm) + ".wav"); }
     QString fifoPath() const { return dir_.filePath("fifo"); }
 
-    // Starts a reader of the FIFO in a child process; it waits there for the writer.
-    bool startReader(int stopAfterMs)
+    // Starts a reader of the FIFO in a child process; it waits there for the
+    // writer, after opening the FIFO at openAtMs on the steady clock (0: at once).
+    bool startReader(int stopAfterMs, qint64 openAtMs = 0, const QString& savePath = QString())
     {
         reader_ = std::make_unique<QProcess>();
-        reader_->start(QCoreApplication::applicationFilePath(),
-                       {fifoReaderChildFlag, fifoPath(), QString::number(stopAfterMs)});
+        reader_->start(
+            QCoreApplication::applicationFilePath(),
+            {fifoReaderChildFlag, fifoPath(), QString::number(stopAfterMs), QString::number(openAtMs), savePath});
         return reader_->waitForStarted(10000);
+    }
+
+    // Starts a reader that opens the FIFO lateByMs after this returns. The
+    // time the child takes to start must not count in that.
+    bool startLateReader(int lateByMs, const QString& savePath = QString())
+    {
+        const qint64 returnAt = steadyMs() + 100;
+        if (!startReader(-1, returnAt + lateByMs, savePath))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max<qint64>(0, returnAt - steadyMs())));
+        return true;
     }
 
     // Kills the reader, and lets a session that waits in open() for one go
@@ -472,6 +503,92 @@ private slots:
         QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
     }
 
+    void lateDevice_data()
+    {
+        QTest::addColumn<int>("lateByMs");
+        QTest::addColumn<unsigned>("firstMs");
+        // The first call gives up 150 ms after its tone's end, 50 ms before
+        // the reader comes; its session then ends at once, having written
+        // nothing, while the second call is waiting for it.
+        QTest::newRow("reader 250 ms late") << 250 << 50u;
+        QTest::newRow("reader 300 ms late") << 300 << 100u;
+        QTest::newRow("reader 400 ms late") << 400 << 200u;
+    }
+
+    // A device that answers, but after the call has given up on it: both
+    // calls keep their timing, and the next one waits for the session that
+    // is still ending instead of losing its tone.
+    void lateDevice()
+    {
+        QFETCH(int, lateByMs);
+        QFETCH(unsigned, firstMs);
+        QVERIFY(startLateReader(lateByMs));
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!playToneOn("fifo", 1000, firstMs));
+        QString problem = lengthProblem(timer.elapsed(), firstMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(threadCount(), threadsBefore_ + 1);
+
+        QFile::remove(wavPath("later"));
+        timer.restart();
+        QVERIFY(playToneOn("later", 1000, 100));
+        problem = lengthProblem(timer.elapsed(), 100);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const WavFile wav = readWav(wavPath("later"));
+        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
+        QCOMPARE(wav.samples.size(), 4800);
+        const double measured = zeroCrossingFrequency(wav.samples, 480, 4320, wav.sampleRate);
+        QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
+    }
+
+    // A device that takes the tone, but so slowly that the call gives up
+    // part-way through it: what the device got still ends with a short fade,
+    // not a click, and the session then ends by itself.
+    void lateDeviceFades()
+    {
+        const unsigned durationMs = 1000;
+        const int msFrames = 48;
+        // The FIFO takes some 680 ms of the tone at once and the rest as it
+        // is read. Read from 1 s on, it still holds back the tone's last
+        // 150 ms when the call gives up at 1150 ms.
+        const QString saved = dir_.filePath("late.raw");
+        QVERIFY(startLateReader(1000, saved));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!playToneOn("fifo", 1000, durationMs));
+        const QString problem = lengthProblem(timer.elapsed(), durationMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(reader_->waitForFinished(10000), "the session did not let go of the device");
+
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray raw = file.readAll();
+        QVector<double> s;
+        for (int at = 0; at + 1 < raw.size(); at += 2)
+            s.append(std::int16_t(readLe(raw, at, 2)) / 32768.0);
+        QVERIFY2(s.size() > 100 * msFrames && s.size() < int(durationMs - 20) * msFrames,
+                 qPrintable(QString("%1 frames, not a tone cut part-way").arg(s.size())));
+
+        const int from = 30 * msFrames;
+        const int to = s.size() - 30 * msFrames;
+        const double measured = zeroCrossingFrequency(s, from, to, 48000);
+        QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
+        const double level = fitSine(s, from, to, measured, 48000).amplitude();
+        QVERIFY2(level > 0.1, qPrintable(QString("level %1").arg(level)));
+        // Steady until a few ms before the end, quiet in the last one.
+        const double before = peakOf(s.mid(s.size() - 10 * msFrames, 4 * msFrames));
+        QVERIFY2(before >= 0.9 * level,
+                 qPrintable(QString("peak %1 of level %2 before the fade").arg(before).arg(level)));
+        const double last = peakOf(s.mid(s.size() - msFrames));
+        QVERIFY2(last <= 0.2 * level, qPrintable(QString("peak %1 of level %2 in the last ms").arg(last).arg(level)));
+        const double steadyStep = largestStep(s, from, to);
+        const double edgeStep = largestEdgeStep(s, from);
+        QVERIFY2(edgeStep <= steadyStep,
+                 qPrintable(QString("edge step %1 > steady step %2").arg(edgeStep).arg(steadyStep)));
+    }
+
     void stuckDeviceInChild_data()
     {
         QTest::addColumn<FifoReader>("reader");
@@ -550,8 +667,8 @@ int main(int argc, char** argv)
         return bareAlsaChild(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], timedToneChildFlag) == 0)
         return timedToneChild(unsigned(std::atoi(argv[2])), unsigned(std::atoi(argv[3])));
-    if (argc == 4 && std::strcmp(argv[1], fifoReaderChildFlag) == 0)
-        return fifoReaderChild(argv[2], std::atoi(argv[3]));
+    if (argc == 6 && std::strcmp(argv[1], fifoReaderChildFlag) == 0)
+        return fifoReaderChild(argv[2], std::atoi(argv[3]), std::atoll(argv[4]), argv[5]);
     QCoreApplication app(argc, argv);
     TestTone test;
     return QTest::qExec(&test, argc, argv);

@@ -1,8 +1,9 @@
 // The tone's samples alone, without a device: values at chosen frames, the
-// fades' length and shape, pieces that join into one tone, the level, and
-// tones too short for their fades.
+// fades' length and shape, pieces that join into one tone, the level, tones
+// too short for their fades, and tones cut short.
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -241,6 +242,66 @@ private slots:
             peak = std::max(peak, std::abs(int(s[n])));
         }
         QVERIFY(peak <= crest);
+    }
+
+    void cutTone_data()
+    {
+        QTest::addColumn<unsigned>("frequency");
+        QTest::addColumn<qulonglong>("total");
+        QTest::addColumn<qulonglong>("cut");
+        QTest::newRow("1000 Hz, at a crest") << 1000u << 48000ull << 4812ull;
+        QTest::newRow("1000 Hz, at a zero") << 1000u << 48000ull << 4824ull;
+        QTest::newRow("1850 Hz, part-way through a cycle") << 1850u << 14448ull << 7001ull;
+        QTest::newRow("13500 Hz") << 13500u << 4800ull << 2401ull;
+        QTest::newRow("40 Hz, at a crest: a half-cycle fall") << 40u << 48000ull << 24300ull;
+        QTest::newRow("1000 Hz, in the fade-in") << 1000u << 48000ull << 100ull;
+        QTest::newRow("1000 Hz, in the fade-out") << 1000u << 48000ull << 47900ull;
+        QTest::newRow("1000 Hz, 100 frames, in the middle") << 1000u << 100ull << 50ull;
+        QTest::newRow("at the first frame") << 1000u << 48000ull << 0ull;
+        QTest::newRow("at the last frame") << 1000u << 48000ull << 47999ull;
+        QTest::newRow("at the end: the whole tone") << 1000u << 4800ull << 4800ull;
+        QTest::newRow("past the end: the whole tone") << 1000u << 4800ull << 48000ull;
+    }
+
+    // Up to the cut the tone as it is; from there the same sine under a
+    // raised-cosine fall over one fade, then silence. Filled at once or in
+    // pieces alike, and without a click: no step, nor one to the silence
+    // after, larger than the steady tone's own largest step.
+    void cutTone()
+    {
+        QFETCH(unsigned, frequency);
+        QFETCH(qulonglong, total);
+        QFETCH(qulonglong, cut);
+        const std::vector<std::int16_t> whole = wholeTone(frequency, total);
+        const std::uint64_t fade = toneFadeFrames(frequency, total);
+        std::vector<std::int16_t> s(total, 12345);
+        fillToneCut(frequency, total, cut, 0, s.data(), s.size());
+        std::vector<std::int16_t> pieces(total, 12345);
+        for (std::size_t first = 0; first < total; first += 7)
+            fillToneCut(frequency, total, cut, first, pieces.data() + first, std::min<std::size_t>(7, total - first));
+        QVERIFY(pieces == s);
+
+        const std::uint64_t fallEnd = std::min<std::uint64_t>(total, cut + fade);
+        QVERIFY(std::equal(s.begin(), s.begin() + std::min<std::uint64_t>(cut, total), whole.begin()));
+        QVERIFY(std::all_of(s.begin() + fallEnd, s.end(), [](std::int16_t x) { return x == 0; }));
+        for (std::uint64_t n = cut; n < fallEnd; ++n) {
+            if (std::abs(whole[n]) < 0.1 * crestLevel)
+                continue;
+            const double fall = raisedCosine(double(fade - 1 - (n - cut)) / double(fade));
+            const double measured = double(s[n]) / whole[n];
+            if (std::abs(measured - fall) > 1.0 / std::abs(whole[n])) // both rounded
+                QFAIL(qPrintable(QString("frame %1: fall %2, not %3").arg(n).arg(measured).arg(fall)));
+        }
+
+        const std::vector<std::int16_t> steady = wholeTone(frequency, 48000);
+        int steadyStep = 0;
+        for (std::size_t n = 24000; n < 28800; ++n)
+            steadyStep = std::max(steadyStep, std::abs(steady[n] - steady[n - 1]));
+        for (std::uint64_t n = 0; n < total; ++n) {
+            const int step = std::abs(s[n] - (n > 0 ? s[n - 1] : 0));
+            if (step > steadyStep)
+                QFAIL(qPrintable(QString("step %1 at frame %2 > steady step %3").arg(step).arg(n).arg(steadyStep)));
+        }
     }
 
     void nothingToWrite()
