@@ -221,6 +221,28 @@ class TestTone : public QObject
         return true;
     }
 
+    // Empty when a 100 ms tone of 1000 Hz on a good device plays whole and on time.
+    QString laterToneProblem() const
+    {
+        QFile::remove(wavPath("later"));
+        QElapsedTimer timer;
+        timer.start();
+        if (!playToneOn("later", 1000, 100))
+            return QStringLiteral("the tone did not play");
+        const QString length = lengthProblem(timer.elapsed(), 100);
+        if (!length.isEmpty())
+            return length;
+        const WavFile wav = readWav(wavPath("later"));
+        if (!wav.error.isEmpty())
+            return wav.error;
+        if (wav.samples.size() != 4800)
+            return QString("%1 samples, not 4800").arg(wav.samples.size());
+        const double measured = zeroCrossingFrequency(wav.samples, 480, 4320, wav.sampleRate);
+        if (std::abs(measured - 1000) > 1.0)
+            return QString("measured %1 Hz").arg(measured, 0, 'f', 3);
+        return QString();
+    }
+
     // Kills the reader, and lets a session that waits in open() for one go
     // on (its writes then fail); true once every session has ended.
     bool endSessions()
@@ -492,15 +514,8 @@ private slots:
 
         // Once the device lets go of the session, a good device plays again.
         QVERIFY(endSessions());
-        timer.restart();
-        QVERIFY(playToneOn("later", 1000, 100));
-        problem = lengthProblem(timer.elapsed(), 100);
+        problem = laterToneProblem();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const WavFile wav = readWav(wavPath("later"));
-        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
-        QCOMPARE(wav.samples.size(), 4800);
-        const double measured = zeroCrossingFrequency(wav.samples, 480, 4320, wav.sampleRate);
-        QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
     }
 
     void lateDevice_data()
@@ -531,16 +546,8 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(threadCount(), threadsBefore_ + 1);
 
-        QFile::remove(wavPath("later"));
-        timer.restart();
-        QVERIFY(playToneOn("later", 1000, 100));
-        problem = lengthProblem(timer.elapsed(), 100);
+        problem = laterToneProblem();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const WavFile wav = readWav(wavPath("later"));
-        QVERIFY2(wav.error.isEmpty(), qPrintable(wav.error));
-        QCOMPARE(wav.samples.size(), 4800);
-        const double measured = zeroCrossingFrequency(wav.samples, 480, 4320, wav.sampleRate);
-        QVERIFY2(std::abs(measured - 1000) <= 1.0, qPrintable(QString::number(measured)));
     }
 
     // A device that takes the tone, but so slowly that the call gives up
